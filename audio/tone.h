@@ -41,9 +41,8 @@ void FillToneBlock(int16_t* block, int32_t waveform, int32_t frequency, int32_t 
 
 // The same block computed sample by sample with the extended sine alone: the reference the fast
 // path in FillToneBlock must match bit for bit. Slow; for tests and benchmarks.
-void FillToneBlockReference(int16_t* block, int32_t waveform, int32_t frequency,
-                            int32_t amplitude, int32_t stereoWordCount, double& time);
+void FillToneBlockReference(int16_t* block, int32_t waveform, int32_t frequency, int32_t amplitude,
+                            int32_t stereoWordCount, double& time);
 
 // Word i of stereo is left[i / 2] for even i and right[i / 2] for odd i.
-void InterleaveChannels(int16_t* stereo, const int16_t* left, const int16_t* right,
-                        int32_t length);
+void InterleaveChannels(int16_t* stereo, const int16_t* left, const int16_t* right, int32_t length);

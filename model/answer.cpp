@@ -2,9 +2,12 @@
 
 char16_t AnswerKeyRule(std::u16string_view currentText, char16_t typed) {
     constexpr char16_t kBackspace = 8;
-    if (typed == kBackspace || (typed >= u'0' && typed <= u'9')) return typed;
-    if (typed == u'.') typed = u',';
-    if (typed == u',') return currentText.find(u',') == std::u16string_view::npos ? typed : 0;
+    if (typed == kBackspace || (typed >= u'0' && typed <= u'9'))
+        return typed;
+    if (typed == u'.')
+        typed = u',';
+    if (typed == u',')
+        return currentText.find(u',') == std::u16string_view::npos ? typed : 0;
     return 0;
 }
 

@@ -12,7 +12,8 @@ constexpr int32_t kTrackDepthSquared = TrackDepthCm * TrackDepthCm;  // 60025
 int32_t PathLength(int32_t dx) {
     // The root of a whole number never lies on a half, so rounding mode does not matter here;
     // lround keeps the value in the 32-bit range the rule uses.
-    return static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(dx * dx + kTrackDepthSquared))));
+    return static_cast<int32_t>(
+        std::lround(std::sqrt(static_cast<double>(dx * dx + kTrackDepthSquared))));
 }
 
 }  // namespace

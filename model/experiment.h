@@ -20,7 +20,8 @@ struct FrequencyRow {
     int32_t Frequency;
     int32_t WaveLengthCm;
 };
-inline constexpr std::array<FrequencyRow, 4> FrequencyTable{{{400, 83}, {600, 55}, {800, 41}, {1000, 33}}};
+inline constexpr std::array<FrequencyRow, 4> FrequencyTable{
+    {{400, 83}, {600, 55}, {800, 41}, {1000, 33}}};
 inline constexpr std::array<int32_t, 4> LevelTable{1000, 2000, 3000, 4000};
 
 // Bench geometry, in bench pixels (one pixel is one centimetre).
