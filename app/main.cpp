@@ -1,9 +1,16 @@
+// The program entry: the laboratory window until it is closed.
 #include <QApplication>
-#include <QLabel>
+
+#include "mainUnit.h"
+#include "termination.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Интерференция звуковых волн: the window is being built."));
-    label.show();
-    return app.exec();
+    TForm1 form;
+    Form1 = &form;
+    auto* watch = new TerminationWatch(&form);
+    form.showCentred();
+    const int result = QApplication::exec();
+    delete watch;
+    return result;
 }

@@ -1,0 +1,144 @@
+// Start-up, the three screens, the calculator and closing.
+#include "mainUnit.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QString>
+
+#include "instruments/random.h"
+#include "model/experiment.h"
+#include "platform/display_mode.h"
+#include "platform/launcher.h"
+
+TForm1* Form1 = nullptr;
+uint16_t SavedScreenWidth = 0;
+uint16_t SavedScreenHeight = 0;
+ServiceThreadPtr ServiceThread;
+
+namespace {
+
+bool OnX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Only an X server takes a mode request; Wayland and the offscreen platform get none.
+void RequestFromDisplay(uint16_t Width, uint16_t Height) {
+    if (OnX11()) {
+        SetScreenResolution(Width, Height);
+    }
+}
+
+// The screen size in pixels now. Right after a mode switch Qt has not yet heard of it, so on X
+// the server is asked directly.
+QSize ScreenPixels() {
+    if (OnX11()) {
+        const ScreenSize size = CurrentScreenResolution();
+        if (size.Width != 0 && size.Height != 0) {
+            return QSize(size.Width, size.Height);
+        }
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return QSize();
+    }
+    return screen->geometry().size() * screen->devicePixelRatio();
+}
+
+}  // namespace
+
+ScreenResolutionRequest RequestScreenResolution = RequestFromDisplay;
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setupUi(this);
+    setFixedSize(992, 669);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    // The title picture's frame takes the desktop's selection colour.
+    Shape1->setPenColor(palette().color(QPalette::Active, QPalette::Highlight));
+    // Labels that size themselves to their text.
+    for (QLabel* label : {Label1, Label5, Label6, Label2, Label15}) {
+        label->adjustSize();
+    }
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(Button4); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(Button5); });
+    // Alt+F4 closes like the title bar's button also where no window manager handles it.
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    altF4->setContext(Qt::WindowShortcut);
+    connect(altF4, &QShortcut::activated, this, [this] { close(); });
+
+    FormCreate(this);
+    connectExperiment();
+}
+
+TForm1::~TForm1() {
+    FormDestroy(this);
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+    Randomize();
+    P1->setVisible(true);
+    P2->setVisible(false);
+    P3->setVisible(false);
+    Lbl_prov->setText(QString());
+    Lbl_ton->setText(QString::number(ExperimentState.Frequency) + QStringLiteral(" Гц"));
+    const QSize screen = ScreenPixels();
+    SavedScreenWidth = static_cast<uint16_t>(screen.width());
+    SavedScreenHeight = static_cast<uint16_t>(screen.height());
+    RequestScreenResolution(1024, 768);
+}
+
+void TForm1::FormDestroy(QObject* /*Sender*/) {
+    ServiceThread.reset();
+    RequestScreenResolution(SavedScreenWidth, SavedScreenHeight);
+}
+
+void TForm1::Button4Click(QObject* /*Sender*/) {
+    P1->setVisible(true);
+    P2->setVisible(false);
+    P3->setVisible(false);
+    Randomize();
+}
+
+void TForm1::Button1Click(QObject* /*Sender*/) {
+    P1->setVisible(false);
+    P2->setVisible(true);
+    P3->setVisible(false);
+}
+
+void TForm1::Button2Click(QObject* /*Sender*/) {
+    P1->setVisible(false);
+    P2->setVisible(false);
+    P3->setVisible(true);
+}
+
+void TForm1::Button3Click(QObject* /*Sender*/) {
+    LaunchCalculator();
+}
+
+void TForm1::Button5Click(QObject* /*Sender*/) {
+    close();
+}
+
+void TForm1::showCentred() {
+    const QSize screen = ScreenPixels();
+    if (screen.isValid()) {
+        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    }
+    show();
+}
