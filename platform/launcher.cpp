@@ -1,1 +1,90 @@
-// (being written)
+#include "platform/launcher.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+extern char** environ;
+
+const std::vector<std::string>& CalculatorPrograms() {
+    static const std::vector<std::string> programs{
+        "gnome-calculator", "kcalc",        "mate-calc", "galculator",
+        "qalculate-gtk",    "qalculate-qt", "kalk",      "xcalc",
+    };
+    return programs;
+}
+
+std::string FindFirstProgram(const std::vector<std::string>& programs, std::string_view path) {
+    for (const std::string& program : programs) {
+        std::string_view rest = path;
+        while (true) {
+            const size_t colon = rest.find(':');
+            std::string_view folder = rest.substr(0, colon);
+            // An empty entry in PATH means the current folder.
+            std::string candidate = folder.empty() ? std::string(".") : std::string(folder);
+            candidate += '/';
+            candidate += program;
+            struct stat info {};
+            if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                access(candidate.c_str(), X_OK) == 0) {
+                return candidate;
+            }
+            if (colon == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    return {};
+}
+
+bool LaunchCalculator() {
+    const char* path = std::getenv("PATH");
+    const std::string program = FindFirstProgram(CalculatorPrograms(), path ? path : "");
+    if (program.empty()) {
+        return false;
+    }
+    // Double fork: the calculator runs in a session of its own, adopted by init, so closing the
+    // laboratory leaves it open and no zombie remains. Between fork and exec only
+    // async-signal-safe calls are made; everything else is prepared here.
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    sigset_t none;
+    sigemptyset(&none);
+    const pid_t middle = fork();
+    if (middle < 0) {
+        return false;
+    }
+    if (middle == 0) {
+        setsid();
+        const pid_t calculator = fork();
+        if (calculator == 0) {
+            struct sigaction standard {};
+            standard.sa_handler = SIG_DFL;
+            sigemptyset(&standard.sa_mask);
+            for (int signo : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGCHLD}) {
+                sigaction(signo, &standard, nullptr);
+            }
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            execve(argv[0], argv, environ);
+            _exit(127);
+        }
+        _exit(calculator < 0 ? 1 : 0);
+    }
+    // The middle process ends right after its fork; wait for it, but never without end.
+    int status = 0;
+    for (int waited_ms = 0; waited_ms < 5000; ++waited_ms) {
+        const pid_t done = waitpid(middle, &status, WNOHANG);
+        if (done == middle) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (done < 0 && errno != EINTR) {
+            return false;
+        }
+        usleep(1000);
+    }
+    return false;
+}
