@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Checks of the Debian package that build_package.sh made and unpacked.
+# Usage: check_package.sh <tree|control|lintian|apt_resolves|starts> <out dir>
+# Exit 0 passes, 77 skips (what the check needs is not on this machine), anything else fails.
+set -euo pipefail
+check=$1 out=$2
+root=$out/root
+deb=$(ls "$out"/*.deb)
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The value of an untranslated key in the [Desktop Entry] group.
+desktop_key() {
+    awk -v key="$2" '
+        /^\[/ { group = $0; next }
+        group == "[Desktop Entry]" && index($0, key "=") == 1 {
+            print substr($0, length(key) + 2); exit
+        }' "$1"
+}
+
+only_file() {
+    local found=("$@")
+    if [ ${#found[@]} -ne 1 ] || [ ! -f "${found[0]}" ]; then
+        echo "expected exactly one file, found: ${found[*]}" >&2
+        exit 1
+    fi
+    echo "${found[0]}"
+}
+
+# The program a desktop entry's Exec or TryExec names, as a path inside the unpacked root.
+# A bare name is looked up where the menu's PATH finds packaged programs.
+program_in_root() {
+    local word=${1%% *}
+    case $word in
+    /*) echo "$root$word" ;;
+    *) echo "$root/usr/bin/$word" ;;
+    esac
+}
+
+desktop=$(only_file "$root"/usr/share/applications/*.desktop)
+exec_word=$(desktop_key "$desktop" Exec)
+exec_word=${exec_word%% *}
+
+check_tree() {
+    local stray
+    stray=$(find "$root" -mindepth 1 -maxdepth 1 ! -name usr)
+    [ -z "$stray" ] || fail "files outside /usr: $stray"
+
+    local key program
+    for key in Exec TryExec; do
+        program=$(program_in_root "$(desktop_key "$desktop" $key)")
+        if [ ! -x "$program" ] || [ "$(head -c 4 "$program" | od -An -c | tr -d ' ')" != '177ELF' ]; then
+            fail "$key of $(basename "$desktop") names ${program#"$root"}, which is no executable in the package"
+        fi
+    done
+
+    local icon
+    icon=$(desktop_key "$desktop" Icon)
+    case $icon in
+    "") fail "the desktop entry has no Icon" ;;
+    */* | *.png | *.svg) fail "Icon=$icon should be a theme icon name, not a file" ;;
+    *)
+        local png=$root/usr/share/icons/hicolor/48x48/apps/$icon.png
+        local svg=$root/usr/share/icons/hicolor/scalable/apps/$icon.svg
+        if [ ! -f "$png" ]; then
+            fail "no 48x48 icon ${png#"$root"} for Icon=$icon"
+        else
+            # PNG signature, then IHDR's width and height as big-endian 32-bit words.
+            local sig size
+            sig=$(od -An -tx1 -N8 "$png" | tr -d ' \n')
+            size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+            [ "$sig" = 89504e470d0a1a0a ] || fail "${png#"$root"} is not a PNG file"
+            [ "$size" = 48x48 ] || fail "${png#"$root"} is $size, not 48x48"
+        fi
+        if [ ! -f "$svg" ]; then
+            fail "no scalable icon ${svg#"$root"} for Icon=$icon"
+        elif ! grep -q '<svg' "$svg"; then
+            fail "${svg#"$root"} is not an SVG file"
+        fi
+        ;;
+    esac
+
+    local categories
+    categories=$(desktop_key "$desktop" Categories)
+    for key in Education Science Physics; do
+        [[ ";$categories" == *";$key;"* ]] || fail "Categories=$categories lacks $key"
+    done
+
+    local metainfo id
+    metainfo=$(only_file "$root"/usr/share/metainfo/*.metainfo.xml)
+    id=$(basename "$metainfo" .metainfo.xml)
+    grep -q "<id>$id</id>" "$metainfo" || fail "$(basename "$metainfo") does not carry <id>$id</id>"
+    grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $(basename "$desktop")"
+    grep -q "<binary>$exec_word</binary>" "$metainfo" ||
+        fail "the metainfo does not provide the binary $exec_word"
+
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the installed entry"
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the installed metainfo"
+
+    local doc=$root/usr/share/doc/sound-interference
+    [ -f "$doc/copyright" ] || fail "no ${doc#"$root"}/copyright"
+    local gz
+    for gz in "$doc/changelog.gz" "$root/usr/share/man/man1/$exec_word.1.gz"; do
+        gzip -t "$gz" 2>/dev/null || fail "${gz#"$root"} missing or not gzip"
+    done
+}
+
+# The package names of a Depends field, alternatives included, without versions.
+depends_names() {
+    dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed -E 's/^ *//; s/[ (:].*//' | sort -u
+}
+
+# The package that installed a library; dpkg knows it under the path it shipped, which with
+# the merged /usr may be the /lib or the /usr/lib spelling, of the link or of its target.
+package_owning() {
+    local real candidate owners
+    real=$(readlink -f "$1")
+    for candidate in "$1" "$real" "${1#/usr}" "/usr${1#/usr}" "${real#/usr}" "/usr${real#/usr}"; do
+        if owners=$(dpkg -S "$candidate" 2>/dev/null); then
+            # "pkg:arch: /path" or "pkg: /path"
+            sed -n '1s/[:,].*//p' <<<"$owners"
+            return
+        fi
+    done
+}
+
+check_control() {
+    local name section
+    name=$(dpkg-deb -f "$deb" Package)
+    section=$(dpkg-deb -f "$deb" Section)
+    [ "$name" = sound-interference ] || fail "package is called $name"
+    [ "$section" = science ] || fail "section is $section"
+
+    local names
+    names=$(depends_names)
+    local wanted
+    for wanted in libqt6widgets6 libqt6gui6 libasound2 libxrandr2 libx11-6 fonts-liberation2; do
+        grep -qx "$wanted" <<<"$names" || fail "Depends does not name $wanted"
+    done
+
+    # Every library the program links must come from a package it depends on, or a clean
+    # machine starts it only to see the loader refuse.
+    local lib path owner
+    for lib in $(readelf -d "$root/usr/bin/$exec_word" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        # No early exit in these pipes: with pipefail a writer cut short fails the script.
+        path=$(ldconfig -p | awk -v l="$lib" '$1 == l && !found { print $NF; found = 1 }')
+        if [ -z "$path" ]; then
+            fail "$lib is not installed here, so its package cannot be checked"
+            continue
+        fi
+        owner=$(package_owning "$path")
+        if [ -z "$owner" ]; then
+            fail "no package owns $path ($lib)"
+        elif ! grep -qx "$owner" <<<"$names"; then
+            fail "$lib comes from $owner, which Depends does not name"
+        fi
+    done
+}
+
+check_lintian() {
+    local args=(--fail-on error --display-info --display-experimental)
+    [ "$(id -u)" -ne 0 ] || args+=(--allow-root)
+    echo "lintian ${args[*]} $(basename "$deb")"
+    lintian "${args[@]}" "$deb" || fail "lintian reports errors"
+}
+
+check_apt_resolves() {
+    if ! apt-cache show libqt6widgets6 >/dev/null 2>&1; then
+        echo "apt has no package lists here (apt-get update); skipping" >&2
+        exit 77
+    fi
+    # An empty dpkg status makes apt plan the install as on a machine with nothing installed.
+    local status log
+    status=$(mktemp)
+    log=$(mktemp)
+    if ! apt-get install --simulate -o Dir::State::status="$status" "$(readlink -f "$deb")" >"$log" 2>&1; then
+        cat "$log" >&2
+        fail "apt cannot resolve the package's dependencies"
+    elif ! grep -q '^Inst sound-interference ' "$log"; then
+        cat "$log" >&2
+        fail "apt's plan does not install sound-interference"
+    else
+        grep -E '^Inst (libqt6widgets6|libasound2|libxrandr2|libx11-6|fonts-liberation2) ' "$log"
+    fi
+    rm -f "$status" "$log"
+}
+
+# Starts the installed program the way the menu does and expects it still running after a
+# while; it has no way to quit by itself, so an early exit is a failure to start.
+check_starts() {
+    local rc=0 log
+    log=$(mktemp)
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen PATH="$root/usr/bin:$PATH" \
+        timeout -s TERM 8 "$exec_word" >"$log" 2>&1 || rc=$?
+    if [ "$rc" -ne 124 ]; then
+        cat "$log" >&2
+        fail "$exec_word exited with status $rc within 8 s of starting"
+    fi
+    rm -f "$log"
+}
+
+case $check in
+tree | control | lintian | apt_resolves | starts) "check_$check" ;;
+*)
+    echo "unknown check $check" >&2
+    exit 2
+    ;;
+esac
+[ "$failures" -eq 0 ]
