@@ -1,0 +1,117 @@
+// The controls whose captions say little ("1" to "4", "вкл", the microphone picture) carry
+// names and descriptions that a screen reader announces instead.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "mainUnit.h"
+
+namespace {
+
+struct Announced {
+    const char* object;
+    const char* name;
+    const char* description;
+};
+
+// Left to right under the generator's left screen, then under its right screen.
+const Announced kControls[] = {
+    {"Button12", "Частота 400 Гц", "Выбрать частоту генератора"},
+    {"Button11", "Частота 600 Гц", "Выбрать частоту генератора"},
+    {"Button13", "Частота 800 Гц", "Выбрать частоту генератора"},
+    {"Button14", "Частота 1000 Гц", "Выбрать частоту генератора"},
+    {"Button9", "Уровень 1", "Громкость генератора: амплитуда 1000"},
+    {"Button10", "Уровень 2", "Громкость генератора: амплитуда 2000"},
+    {"Button15", "Уровень 3", "Громкость генератора: амплитуда 3000"},
+    {"Button16", "Уровень 4", "Громкость генератора: амплитуда 4000"},
+    {"Button8", "Генератор", "Включить или выключить звуковой генератор"},
+    {"Img_polz", "Микрофон", "Перетаскивайте микрофон мышью вдоль скамьи"},
+};
+
+void NoModeChange(uint16_t, uint16_t) {}
+
+// The accessible object of a widget as a screen reader reaches it: walking down the tree from
+// the window, not asking for the widget directly.
+QAccessibleInterface* FindInTree(QAccessibleInterface* node, const QObject* target) {
+    if (node == nullptr) {
+        return nullptr;
+    }
+    if (node->object() == target) {
+        return node;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* found = FindInTree(node->child(i), target)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class AccessibleNames : public ::testing::TestWithParam<Announced> {
+  protected:
+    void SetUp() override {
+        RequestScreenResolution = NoModeChange;
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->showCentred();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        // The student reaches these controls on the experiment screen.
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        ASSERT_TRUE(form->P3->isVisible());
+    }
+    void TearDown() override { form.reset(); }
+
+    QWidget* Control(const char* name) const {
+        return form->findChild<QWidget*>(QString::fromUtf8(name));
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_P(AccessibleNames, ScreenReaderAnnouncesWhatTheControlDoes) {
+    const Announced& control = GetParam();
+    QWidget* widget = Control(control.object);
+    ASSERT_NE(widget, nullptr) << control.object << " is not in the window";
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* item = FindInTree(window, widget);
+    ASSERT_NE(item, nullptr) << control.object << " is not reachable from the window";
+
+    // Compared as UTF-8; the message repeats the text so that a mismatch reads plainly.
+    const std::string name = item->text(QAccessible::Name).toStdString();
+    const std::string description = item->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(name, control.name) << control.object << " is announced as \"" << name << '"';
+    EXPECT_EQ(description, control.description)
+        << control.object << " is described as \"" << description << '"';
+    EXPECT_FALSE(item->state().invisible) << control.object << " is hidden on the bench";
+    // A button is announced as one, so the listener knows it can be pressed.
+    if (qobject_cast<QPushButton*>(widget) != nullptr) {
+        EXPECT_EQ(item->role(), QAccessible::Button) << control.object;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bench, AccessibleNames, ::testing::ValuesIn(kControls),
+                         [](const ::testing::TestParamInfo<Announced>& info) {
+                             return std::string(info.param.object);
+                         });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Test discovery runs the executable without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
