@@ -3,11 +3,13 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QString>
+#include <algorithm>
 
 #include "instruments/random.h"
 #include "model/experiment.h"
@@ -64,9 +66,15 @@ TForm1::TForm1(QWidget* parent)
     setAutoFillBackground(true);
     // The title picture's frame takes the desktop's selection colour.
     Shape1->setPenColor(palette().color(QPalette::Active, QPalette::Highlight));
-    // Labels that size themselves to their text.
-    for (QLabel* label : {Label1, Label5, Label6, Label2, Label15}) {
-        label->adjustSize();
+    // Labels that size themselves to their text keep the layout's size, which is their text's
+    // size in Arial; where the substitute font runs a pixel wider they grow so nothing is cut.
+    for (QLabel* label : {Label1, Lbl_otv, Label7, Label8, Label13, Label5, Label6, Label12,
+                          Label14, Label2, Label15}) {
+        label->ensurePolished();
+        const QRect text = label->fontMetrics().boundingRect(
+            QRect(0, 0, 4096, 256), Qt::AlignLeft | Qt::TextSingleLine, label->text());
+        label->resize(std::max(label->width(), text.width()),
+                      std::max(label->height(), text.height()));
     }
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
