@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the Debian package that build_package.sh made and unpacked.
-# Usage: check_package.sh <tree|control|lintian|apt_resolves|starts> <out dir>
+# Usage: check_package.sh <tree|control|lintian|apt_resolves|starts|menu_launch> <out dir>
 # Exit 0 passes, 77 skips (what the check needs is not on this machine), anything else fails.
 set -euo pipefail
 check=$1 out=$2
@@ -204,8 +204,67 @@ check_starts() {
     rm -f "$log"
 }
 
+# Opens the menu entry as a desktop does (GLib's launcher reads Exec and finds the program on
+# PATH) on the X server in DISPLAY, then expects the window of the installed program, with the
+# class the entry's StartupWMClass promises, so the desktop ties the window to its menu entry.
+check_menu_launch() {
+    local tool
+    for tool in gio xdotool xprop; do
+        if ! command -v $tool >/dev/null; then
+            echo "$tool is not installed; skipping" >&2
+            exit 77
+        fi
+    done
+    if [ -z "${DISPLAY:-}" ]; then
+        echo "no X server (run through scripts/with-xorg); skipping" >&2
+        exit 77
+    fi
+    local title=Интерференция
+    if [ -n "$(xdotool search --name "$title" 2>/dev/null || true)" ]; then
+        fail "a window titled $title is already open on $DISPLAY"
+        return
+    fi
+    PATH="$root/usr/bin:$PATH" gio launch "$desktop" || {
+        fail "gio cannot launch $(basename "$desktop")"
+        return
+    }
+    local window="" i
+    for i in $(seq 150); do
+        window=$(xdotool search --name "$title" 2>/dev/null || true)
+        [ -z "$window" ] || break
+        sleep 0.2
+    done
+    if [ -z "$window" ]; then
+        fail "no window appeared within 30 s of launching the menu entry"
+        return
+    fi
+    window=${window%%$'\n'*}
+    local pid class wm_class
+    pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p')
+    wm_class=$(xprop -id "$window" WM_CLASS)
+    class=$(desktop_key "$desktop" StartupWMClass)
+    [[ "$wm_class" == *"\"$class\""* ]] ||
+        fail "the window's $wm_class does not match StartupWMClass=$class"
+    if [ -z "$pid" ]; then
+        fail "the window names no process"
+        return
+    fi
+    [ "$(readlink -f "/proc/$pid/exe")" = "$root/usr/bin/$exec_word" ] ||
+        fail "the window belongs to $(readlink -f "/proc/$pid/exe"), not the installed program"
+    # Closed as at the end of a desktop session.
+    kill -TERM "$pid"
+    for i in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "the program was still running 20 s after SIGTERM"
+        kill -KILL "$pid"
+    fi
+}
+
 case $check in
-tree | control | lintian | apt_resolves | starts) "check_$check" ;;
+tree | control | lintian | apt_resolves | starts | menu_launch) "check_$check" ;;
 *)
     echo "unknown check $check" >&2
     exit 2
