@@ -1,0 +1,79 @@
+// A termination signal closes the window as its close button does: in this process, and for the
+// real program, which then ends normally.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <string>
+
+#include "form_fixture.h"
+#include "termination.h"
+
+namespace {
+
+const int Signals[] = {SIGTERM, SIGINT, SIGHUP};
+
+using Termination = FormTest;
+
+TEST_F(Termination, EachSignalClosesTheWindow) {
+    for (int signo : Signals) {
+        SCOPED_TRACE(strsignal(signo));
+        ShowActive();
+        {
+            TerminationWatch watch(Form.get());
+            ASSERT_EQ(raise(signo), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!Form->isVisible(), 20000);
+        }
+        // Gone with the watch: the signals have their default action again.
+        struct sigaction now {};
+        sigaction(signo, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+        // Closing is not destruction: the mode comes back only with the window's end.
+        EXPECT_EQ(ModeRequests().size(), 1u);
+    }
+}
+
+// The bits of the signals a process catches, from /proc.
+bool Catches(qint64 pid, int signo) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            const qulonglong mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
+            return (mask >> (signo - 1)) & 1u;
+        }
+    }
+    return false;
+}
+
+TEST(ProgramTermination, EndsNormallyOnEachSignal) {
+    for (int signo : Signals) {
+        SCOPED_TRACE(strsignal(signo));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(SOUND_INTERFERENCE_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted(30000));
+        // Ready once it catches all three.
+        QElapsedTimer waited;
+        waited.start();
+        while (!(Catches(program.processId(), SIGTERM) && Catches(program.processId(), SIGINT) &&
+                 Catches(program.processId(), SIGHUP)) &&
+               waited.elapsed() < 30000) {
+            QTest::qWait(20);
+        }
+        ASSERT_TRUE(Catches(program.processId(), signo)) << "the program never got ready";
+        ASSERT_EQ(kill(static_cast<pid_t>(program.processId()), signo), 0);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+}
+
+}  // namespace
