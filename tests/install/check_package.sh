@@ -13,6 +13,14 @@ fail() {
     failures=$((failures + 1))
 }
 
+# A tool the check cannot do without; its absence is a set-up fault, not a pass.
+need() {
+    if ! command -v "$1" >/dev/null; then
+        echo "FAIL: $1 is not installed (Debian package $2; scripts/setup installs it)" >&2
+        exit 1
+    fi
+}
+
 # The value of an untranslated key in the [Desktop Entry] group.
 desktop_key() {
     awk -v key="$2" '
@@ -46,6 +54,8 @@ exec_word=$(desktop_key "$desktop" Exec)
 exec_word=${exec_word%% *}
 
 check_tree() {
+    need desktop-file-validate desktop-file-utils
+    need appstreamcli appstream
     local stray
     stray=$(find "$root" -mindepth 1 -maxdepth 1 ! -name usr)
     [ -z "$stray" ] || fail "files outside /usr: $stray"
@@ -130,6 +140,7 @@ package_owning() {
 }
 
 check_control() {
+    need readelf binutils
     local name section
     name=$(dpkg-deb -f "$deb" Package)
     section=$(dpkg-deb -f "$deb" Section)
@@ -163,6 +174,7 @@ check_control() {
 }
 
 check_lintian() {
+    need lintian lintian
     local args=(--fail-on error --display-info --display-experimental)
     [ "$(id -u)" -ne 0 ] || args+=(--allow-root)
     echo "lintian ${args[*]} $(basename "$deb")"
@@ -208,13 +220,9 @@ check_starts() {
 # PATH) on the X server in DISPLAY, then expects the window of the installed program, with the
 # class the entry's StartupWMClass promises, so the desktop ties the window to its menu entry.
 check_menu_launch() {
-    local tool
-    for tool in gio xdotool xprop; do
-        if ! command -v $tool >/dev/null; then
-            echo "$tool is not installed; skipping" >&2
-            exit 77
-        fi
-    done
+    need gio libglib2.0-bin
+    need xdotool xdotool
+    need xprop x11-utils
     if [ -z "${DISPLAY:-}" ]; then
         echo "no X server (run through scripts/with-xorg); skipping" >&2
         exit 77
