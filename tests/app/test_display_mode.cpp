@@ -23,7 +23,7 @@ TEST(DisplayMode, SwitchesBetweenTheOfferedSizes) {
         const char* After;
     } steps[] = {
         {1024, 768, "1024x768"}, {1024, 768, "1024x768"},  // again: nothing changes
-        {800, 600, "1024x768"},                            // not offered: silently left as it is
+        {1111, 777, "1024x768"},                           // not offered: silently left as it is
         {0, 0, "1024x768"},      {1280, 1024, "1280x1024"}, {65535, 65535, "1280x1024"},
     };
     for (const auto& step : steps) {
