@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks of the Debian package that build_package.sh made and unpacked.
 # Usage: check_package.sh <tree|control|lintian|apt_resolves|starts|menu_launch> <out dir>
-# Exit 0 passes, 77 skips (what the check needs is not on this machine), anything else fails.
+# Exit 0 passes, 77 skips (no apt package lists, or no X server), anything else fails.
 set -euo pipefail
 check=$1 out=$2
 root=$out/root
@@ -122,7 +122,7 @@ check_tree() {
 
 # The package names of a Depends field, alternatives included, without versions.
 depends_names() {
-    dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed -E 's/^ *//; s/[ (:].*//' | sort -u
+    dpkg-deb -f "$deb" Depends | tr ',|' '\n' | sed -E 's/^ *//; s/[ (:].*//' | sort -u
 }
 
 # The package that installed a library; dpkg knows it under the path it shipped, which with
@@ -261,7 +261,7 @@ check_menu_launch() {
         fail "the window belongs to $(readlink -f "/proc/$pid/exe"), not the installed program"
     # Closed as at the end of a desktop session.
     kill -TERM "$pid"
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.2
     done
