@@ -236,8 +236,8 @@ check_menu_launch() {
         fail "gio cannot launch $(basename "$desktop")"
         return
     }
-    local window="" i
-    for i in $(seq 150); do
+    local window=""
+    for _ in $(seq 150); do
         window=$(xdotool search --name "$title" 2>/dev/null || true)
         [ -z "$window" ] || break
         sleep 0.2
