@@ -73,14 +73,21 @@ TEST_F(Widgets, CablesAreSolidGrayLines) {
     EXPECT_EQ(QColor(shape1.pixel(2, 70)), QColor(Qt::white));
 }
 
-TEST_F(Widgets, PictureReportsTheMouseInItsOwnCoordinates) {
-    TImage* mic = Form->Img_polz;
-    QSignalSpy down(mic, &TImage::mouseDown);
-    QSignalSpy move(mic, &TImage::mouseMove);
-    QSignalSpy up(mic, &TImage::mouseUp);
-    // Through the window, so the canvas above the microphone must let the mouse pass.
-    QWindow* window = Form->windowHandle();
-    const QPoint origin = mic->mapTo(Form.get(), QPoint(0, 0));
+TEST(Picture, ReportsTheMouseInItsOwnCoordinatesThroughACanvasAbove) {
+    QWidget host;
+    host.resize(300, 300);
+    TImage picture(&host);
+    picture.setGeometry(50, 60, 67, 177);
+    TXorCanvas canvas(&host);
+    canvas.setGeometry(0, 0, 300, 300);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy down(&picture, &TImage::mouseDown);
+    QSignalSpy move(&picture, &TImage::mouseMove);
+    QSignalSpy up(&picture, &TImage::mouseUp);
+    // Through the window, so the canvas must let the mouse pass to what lies below.
+    QWindow* window = host.windowHandle();
+    const QPoint origin(50, 60);
     QTest::mouseMove(window, origin + QPoint(30, 40));
     QTest::mousePress(window, Qt::LeftButton, Qt::ShiftModifier, origin + QPoint(30, 40));
     QTest::mouseMove(window, origin + QPoint(35, 41));
@@ -95,7 +102,9 @@ TEST_F(Widgets, PictureReportsTheMouseInItsOwnCoordinates) {
     EXPECT_EQ(move.last()[2].toInt(), 41);
     ASSERT_EQ(up.count(), 1);
     EXPECT_EQ(up[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(up[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
     EXPECT_EQ(up[0][2].toInt(), 35);
+    EXPECT_EQ(up[0][3].toInt(), 41);
 }
 
 TEST_F(Widgets, NotXorLinesToggleAndSurviveRepaints) {
