@@ -1,1 +1,34 @@
-// (being written)
+#include "platform/thread.h"
+
+#include <cfenv>
+
+void ThreadRelease::operator()(TThread* thread) const {
+    if (thread == nullptr)
+        return;
+    thread->Terminate();
+    thread->Join();
+    delete thread;
+}
+
+TThread::~TThread() {
+    // A release has joined already; this guards an object freed some other way.
+    Terminate();
+    Join();
+}
+
+void TThread::Start() {
+    thread_ = std::thread(&TThread::Run, this);
+}
+
+void TThread::Join() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void TThread::Run() {
+    // The tone arithmetic assumes the default environment: round to nearest, x87 at 64 bits.
+    std::fesetenv(FE_DFL_ENV);
+    if (!Terminated())
+        Execute();
+    finished_.store(true, std::memory_order_relaxed);
+}

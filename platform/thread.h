@@ -1,0 +1,67 @@
+// Our thread layer: a thread object that is created running, stopped by a flag it tests itself,
+// and released by setting the flag, waiting for the end and freeing the object.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
+class TThread;
+
+// Release: sets the stop flag, waits until the thread has ended, frees the object. A ThreadPtr
+// holding nothing releases nothing.
+struct ThreadRelease {
+    void operator()(TThread* thread) const;
+};
+
+template <class T>
+using ThreadPtr = std::unique_ptr<T, ThreadRelease>;
+
+template <class T, class... A>
+ThreadPtr<T> StartThread(A&&... args);
+
+class TThread {
+  public:
+    TThread(const TThread&) = delete;
+    TThread& operator=(const TThread&) = delete;
+    virtual ~TThread();
+
+    // Stop request: sets the flag and returns at once; the body sees it at its next test.
+    void Terminate() { terminated_.store(true, std::memory_order_relaxed); }
+
+    // The body has returned, or never ran because the flag was set before the thread started.
+    bool Finished() const { return finished_.load(std::memory_order_relaxed); }
+
+  protected:
+    TThread() = default;
+
+    bool Terminated() const { return terminated_.load(std::memory_order_relaxed); }
+
+    // The thread body. It must test Terminated() often enough to end soon after a stop request.
+    virtual void Execute() = 0;
+
+  private:
+    friend struct ThreadRelease;
+    template <class T, class... A>
+    friend ThreadPtr<T> StartThread(A&&... args);
+
+    void Start();
+    void Join();
+    void Run();
+
+    std::atomic<bool> terminated_{false};
+    std::atomic<bool> finished_{false};
+    std::thread thread_;
+};
+
+// Makes a T and only then starts its thread, so Execute never meets a half-built object. If the
+// system cannot make a thread, std::system_error leaves here and the object is freed.
+template <class T, class... A>
+ThreadPtr<T> StartThread(A&&... args) {
+    static_assert(std::is_base_of_v<TThread, T>);
+    ThreadPtr<T> thread(new T(std::forward<A>(args)...));
+    thread->Start();
+    return thread;
+}
