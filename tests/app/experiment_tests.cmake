@@ -1,0 +1,44 @@
+# The experiment screen: generator switch, front panel, microphone drags and rays, answer sheet.
+# Included by this folder's CMakeLists.txt.
+find_package(GTest REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+add_executable(experiment_tests test_experiment.cpp)
+target_link_libraries(experiment_tests PRIVATE window GTest::gtest Qt6::Test)
+
+# ALSA's default device, through a private HOME: the null PCM (always there, no card needed) or a
+# card that does not exist. The empty runtime folder keeps any user's sound server out.
+foreach(device null missing)
+    set(home ${CMAKE_CURRENT_BINARY_DIR}/alsa-${device})
+    file(MAKE_DIRECTORY ${home} ${home}/runtime)
+    file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    if(device STREQUAL "null")
+        file(WRITE ${home}/.asoundrc "pcm.!default { type null }\n")
+    else()
+        file(WRITE ${home}/.asoundrc "pcm.!default { type hw card 63 }\n")
+    endif()
+endforeach()
+
+# The environment goes in as arguments: a list in a discovered test's ENVIRONMENT property would
+# lose all but its first entry.
+set(alsa_null --env HOME=${CMAKE_CURRENT_BINARY_DIR}/alsa-null
+    --env XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/alsa-null/runtime)
+set(alsa_missing --env HOME=${CMAKE_CURRENT_BINARY_DIR}/alsa-missing
+    --env XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/alsa-missing/runtime)
+gtest_discover_tests(experiment_tests
+    TEST_FILTER "-SwitchWithoutDevice.*:CheckPointLocale.*"
+    EXTRA_ARGS ${alsa_null} --env LC_ALL=ru_RU.UTF-8
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300 LABELS thread
+    DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(experiment_tests
+    TEST_FILTER "SwitchWithoutDevice.*"
+    TEST_SUFFIX ".no_device"
+    EXTRA_ARGS ${alsa_missing} --env LC_ALL=ru_RU.UTF-8
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300
+    DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(experiment_tests
+    TEST_FILTER "CheckPointLocale.*"
+    TEST_SUFFIX ".point_locale"
+    EXTRA_ARGS ${alsa_null} --env LC_ALL=en_US.UTF-8
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300
+    DISCOVERY_TIMEOUT 60)
