@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cerrno>
@@ -58,6 +59,10 @@ TerminationWatch::~TerminationWatch() {
 void TerminationWatch::signalled() {
     char buffer[16];
     while (read(SignalPipe[0], buffer, sizeof buffer) > 0) {
+    }
+    // A message box open in front of the window would keep the program alive: close it first.
+    for (int i = 0; i < 16 && QApplication::activeModalWidget() != nullptr; ++i) {
+        QApplication::activeModalWidget()->close();
     }
     Window->close();
 }

@@ -5,8 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <string>
 
 #include "form_fixture.h"
@@ -34,6 +36,19 @@ TEST_F(Termination, EachSignalClosesTheWindow) {
         // Closing is not destruction: the mode comes back only with the window's end.
         EXPECT_EQ(ModeRequests().size(), 1u);
     }
+}
+
+TEST_F(Termination, ASignalDuringAMessageBoxClosesBoth) {
+    ShowActive();
+    TerminationWatch watch(Form.get());
+    QMessageBox box(QMessageBox::NoIcon, Form->windowTitle(),
+                    QStringLiteral("Ошибка аудиоустройства"), QMessageBox::Ok, Form.get());
+    QTimer::singleShot(50, [] { raise(SIGTERM); });
+    // Should the signal not close the box, the test fails instead of hanging.
+    QTimer::singleShot(20000, &box, [&box] { box.done(-1); });
+    box.exec();
+    EXPECT_NE(box.result(), -1) << "the box stayed open";
+    QTRY_VERIFY_WITH_TIMEOUT(!Form->isVisible(), 20000);
 }
 
 // The bits of the signals a process catches, from /proc.
