@@ -6,11 +6,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    TerminationWatch watch;
     TForm1 form;
     Form1 = &form;
-    auto* watch = new TerminationWatch(&form);
+    watch.setWindow(&form);
     form.showCentred();
-    const int result = QApplication::exec();
-    delete watch;
-    return result;
+    return QApplication::exec();
 }

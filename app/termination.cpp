@@ -24,7 +24,7 @@ void OnSignal(int signo) {
 
 }  // namespace
 
-TerminationWatch::TerminationWatch(QWidget* window) : QObject(window), Window(window) {
+TerminationWatch::TerminationWatch(QWidget* window) : Window(window) {
     if (pipe2(SignalPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
         SignalPipe[0] = SignalPipe[1] = -1;
         return;
@@ -64,5 +64,7 @@ void TerminationWatch::signalled() {
     for (int i = 0; i < 16 && QApplication::activeModalWidget() != nullptr; ++i) {
         QApplication::activeModalWidget()->close();
     }
-    Window->close();
+    if (Window != nullptr) {
+        Window->close();
+    }
 }

@@ -3,21 +3,27 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QSocketNotifier;
-class QWidget;
 
+// From construction to destruction the three signals are caught; each closes the window given.
+// Make it before the window and let it outlive it: a signal while the window is being made or
+// destroyed then changes nothing instead of killing the program half way.
 class TerminationWatch : public QObject {
   public:
-    explicit TerminationWatch(QWidget* window);
+    explicit TerminationWatch(QWidget* window = nullptr);
     ~TerminationWatch() override;
 
     TerminationWatch(const TerminationWatch&) = delete;
     TerminationWatch& operator=(const TerminationWatch&) = delete;
 
+    void setWindow(QWidget* window) { Window = window; }
+
   private:
     void signalled();
 
-    QWidget* Window;
+    QPointer<QWidget> Window;
     QSocketNotifier* Notifier = nullptr;
 };
