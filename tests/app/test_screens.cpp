@@ -156,10 +156,10 @@ TEST_F(Screens, OnlyTheTitleButtonReseeds) {
 
 // Counts the close events a window accepts.
 class CloseCounter : public QObject {
-public:
+  public:
     int Accepted = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Close && event->isAccepted()) {
             ++Accepted;
