@@ -42,3 +42,12 @@ gtest_discover_tests(experiment_tests
     EXTRA_ARGS ${alsa_null} --env LC_ALL=en_US.UTF-8
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
+
+# Heard through a private PulseAudio server (scripts/with-pulse); skipped (77) where none starts.
+add_executable(experiment_sound_tests test_experiment_sound.cpp)
+target_link_libraries(experiment_sound_tests PRIVATE window GTest::gtest Qt6::Test)
+add_test(NAME app.experiment_sound
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-pulse $<TARGET_FILE:experiment_sound_tests>)
+set_tests_properties(app.experiment_sound PROPERTIES
+    ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "thread;sound" SKIP_RETURN_CODE 77
+    TIMEOUT 300 RUN_SERIAL TRUE)
