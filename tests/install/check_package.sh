@@ -253,6 +253,9 @@ check_menu_launch() {
     class=$(desktop_key "$desktop" StartupWMClass)
     [[ "$wm_class" == *"\"$class\""* ]] ||
         fail "the window's $wm_class does not match StartupWMClass=$class"
+    # The taskbar and the window switcher show the window's own icon.
+    xprop -id "$window" _NET_WM_ICON | grep -aq 'Icon (48 x 48)' ||
+        fail "the window carries no 48x48 icon"
     if [ -z "$pid" ]; then
         fail "the window names no process"
         return
