@@ -35,12 +35,15 @@ bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& pe
         return false;
     if (snd_pcm_hw_params_set_rate(pcm, hw, format.samplesPerSec, 0) < 0)
         return false;
+    // The buffer first: two blocks queued matter more than the period, which only sets how
+    // often the device reports. Sound servers want three periods or more, so there the period
+    // comes out shorter than a block.
+    buffer = 2 * kBlockFrames;
+    if (snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0)
+        return false;
     period = kBlockFrames;
     int dir = 0;
     if (snd_pcm_hw_params_set_period_size_near(pcm, hw, &period, &dir) < 0)
-        return false;
-    buffer = 2 * kBlockFrames;
-    if (snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0)
         return false;
     if (snd_pcm_hw_params(pcm, hw) < 0)
         return false;
@@ -91,6 +94,7 @@ bool AlsaOutput::Open(const StreamFormat& format, BlockNotice& notice) {
     period_ = period;
     buffer_ = buffer;
     frameBytes_ = format.blockAlign;
+    rate_ = format.samplesPerSec;
     pending_ = nullptr;
     pendingFrames_ = 0;
     gone_ = false;
@@ -146,14 +150,15 @@ void AlsaOutput::Recover(long error) {
         gone_ = true;
 }
 
-// Room for one more block: at most one block left queued.
-bool AlsaOutput::Room() {
+// Room for one more block: at most one block left queued. queued: the frames still to play.
+bool AlsaOutput::Room(unsigned long& queued) {
     const snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
     if (avail < 0) {
         Recover(avail);
+        queued = 0;
         return false;
     }
-    const unsigned long queued = buffer_ - std::min<unsigned long>(avail, buffer_);
+    queued = buffer_ - std::min<unsigned long>(avail, buffer_);
     return queued <= kBlockFrames;
 }
 
@@ -161,9 +166,11 @@ WaitResult AlsaOutput::Wait(BlockNotice& notice, int timeoutMs) {
     if (pcm_ == nullptr)
         return WaitResult::DeviceGone;
     const long long deadline = NowMs() + timeoutMs;
+    bool writable = false;
     for (;;) {
         Push();
-        if (!gone_ && pendingFrames_ == 0 && Room())
+        unsigned long queued = 0;
+        if (!gone_ && pendingFrames_ == 0 && Room(queued))
             notice.Raise();
         if (gone_)
             return WaitResult::DeviceGone;
@@ -172,6 +179,15 @@ WaitResult AlsaOutput::Wait(BlockNotice& notice, int timeoutMs) {
         const long long left = deadline - NowMs();
         if (left <= 0)
             return WaitResult::Timeout;
+        if (writable) {
+            // The device takes frames but has no room for a whole block yet (a sound server's
+            // buffer may be longer than two blocks): sleep until enough should have played.
+            const long long drain =
+                queued > kBlockFrames ? (queued - kBlockFrames) * 1000LL / rate_ : 0;
+            poll(nullptr, 0, static_cast<int>(std::clamp(drain, 2LL, left)));
+            writable = false;
+            continue;
+        }
         const int ready = poll(fds_.data(), fdCount_, static_cast<int>(left));
         if (ready < 0 && errno != EINTR)
             return WaitResult::DeviceGone;
@@ -191,11 +207,14 @@ WaitResult AlsaOutput::Wait(BlockNotice& notice, int timeoutMs) {
                     break;
                 case SND_PCM_STATE_PREPARED:
                 case SND_PCM_STATE_RUNNING:
+                    writable = true;
                     break;
                 default:
                     gone_ = true;
                     break;
             }
+        } else if (revents & POLLOUT) {
+            writable = true;
         }
     }
 }

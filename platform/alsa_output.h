@@ -33,7 +33,7 @@ class AlsaOutput final : public SoundOutput {
 
   private:
     void Push();
-    bool Room();
+    bool Room(unsigned long& queued);
     void Recover(long error);
 
     std::string name_;
@@ -41,6 +41,7 @@ class AlsaOutput final : public SoundOutput {
     unsigned long period_ = 0;
     unsigned long buffer_ = 0;
     unsigned long frameBytes_ = 0;
+    unsigned long rate_ = 44100;
     // The part of the last written block that did not fit into the device's buffer yet.
     const char* pending_ = nullptr;
     unsigned long pendingFrames_ = 0;
