@@ -1,0 +1,150 @@
+// Helpers shared by the generator tests: bounded waits, thread counts, reference blocks and a
+// device wrapper that watches what the generator hands to a real device.
+#pragma once
+
+#include <dirent.h>
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "audio/tone.h"
+#include "platform/sound_output.h"
+
+namespace gen_test {
+
+using Clock = std::chrono::steady_clock;
+
+// Polls until pred() holds or the time is up; true if it held.
+template <class Pred>
+bool WaitUntil(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const auto end = Clock::now() + limit;
+    while (!pred()) {
+        if (Clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Threads of this process. Start one thread first: a sanitizer may add a thread of its own then.
+inline int ThreadCount() {
+    int n = 0;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.')
+                ++n;
+        }
+        closedir(dir);
+    }
+    return n;
+}
+
+struct Tone {
+    int32_t waveform;
+    int32_t frequency;
+    int32_t amplitude;
+};
+
+// Sets a channel as switching the generator on does.
+inline void SwitchOn(ToneChannel& channel, Tone tone) {
+    channel.setFrequency(tone.frequency);
+    channel.setWaveform(tone.waveform);
+    channel.setAmplitude(tone.amplitude);
+    channel.Time = 0.0;
+}
+
+// Start times of the first n blocks of a stream switched on at Time 0. A stream of sine blocks
+// advances its time the same whatever the tone.
+inline std::vector<double> BlockTimes(int n) {
+    std::vector<double> times(n);
+    std::vector<int16_t> scratch(kBlockFrames);
+    double time = 0.0;
+    for (int i = 0; i < n; ++i) {
+        times[i] = time;
+        FillToneBlock(scratch.data(), wfSine, 0, 0, kStereoBlockWords, time);
+    }
+    return times;
+}
+
+// The channel block FillToneBlock makes for a tone from the given start time.
+inline std::vector<int16_t> ChannelBlock(Tone tone, double time) {
+    std::vector<int16_t> block(kBlockFrames);
+    FillToneBlock(block.data(), tone.waveform, tone.frequency, tone.amplitude, kStereoBlockWords,
+                  time);
+    return block;
+}
+
+// Channel c (0 left, 1 right) of a stereo block.
+inline std::vector<int16_t> Channel(const int16_t* stereo, int c) {
+    std::vector<int16_t> out(kBlockFrames);
+    for (int i = 0; i < kBlockFrames; ++i)
+        out[i] = stereo[2 * i + c];
+    return out;
+}
+
+inline double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Passes every call to a real device and notes, without allocating, how many blocks were
+// queued, a copy of the first one, when the reset came and the generator thread's CPU time
+// from its first block to the reset.
+class TappedOutput : public SoundOutput {
+  public:
+    explicit TappedOutput(SoundOutput& inner) : inner_(inner) {}
+
+    bool Open(const StreamFormat& format, BlockNotice& notice) override {
+        opens.fetch_add(1, std::memory_order_relaxed);
+        const bool ok = inner_.Open(format, notice);
+        if (ok)
+            opened.fetch_add(1, std::memory_order_relaxed);
+        return ok;
+    }
+    void Prepare(BlockHeader& header) override { inner_.Prepare(header); }
+    void Write(BlockHeader& header) override {
+        const int n = writes.load(std::memory_order_relaxed);
+        if (n == 0) {
+            std::memcpy(first.data(), header.data, sizeof first);
+            cpuAtFirstWrite = ThreadCpu();
+        }
+        inner_.Write(header);
+        writes.store(n + 1, std::memory_order_relaxed);
+    }
+    WaitResult Wait(BlockNotice& notice, int timeoutMs) override {
+        return inner_.Wait(notice, timeoutMs);
+    }
+    void Reset() override {
+        resetAt = Clock::now();
+        cpuAtReset = ThreadCpu();
+        inner_.Reset();
+    }
+    void Unprepare(BlockHeader& header) override { inner_.Unprepare(header); }
+    void Close() override { inner_.Close(); }
+
+    static double ThreadCpu() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec + ts.tv_nsec * 1e-9;
+    }
+
+    std::atomic<int> opens{0};
+    std::atomic<int> opened{0};
+    std::atomic<int> writes{0};
+    // Written by the generator thread; read only after its release.
+    std::array<int16_t, kStereoBlockWords> first{};
+    Clock::time_point resetAt{};
+    double cpuAtFirstWrite = 0;
+    double cpuAtReset = 0;
+
+  private:
+    SoundOutput& inner_;
+};
+
+}  // namespace gen_test

@@ -1,0 +1,272 @@
+// The generator end to end through a real sound server: a private PulseAudio server with a null
+// sink "lab" (scripts/with-pulse), reached through ALSA's "default" device; what the sink plays
+// is recorded from its monitor with parec.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "audio/service_thread.h"
+#include "audio/tone.h"
+#include "generator_support.h"
+#include "platform/alsa_output.h"
+
+extern char** environ;
+
+// libpulse, loaded by ALSA's pulse plugin, hands its objects between its threads through atomics
+// that ThreadSanitizer does not see; what it reports inside those libraries is not ours.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libpulse\n"
+           "race:libasound_module_pcm_pulse\n"
+           "called_from_lib:libpulse.so\n"
+           "called_from_lib:libpulsecommon\n"
+           "called_from_lib:libasound_module_pcm_pulse\n";
+}
+
+using namespace gen_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double kBlockSeconds = double(kBlockFrames) / kSampleRate;
+
+class SoundServer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::getenv("SI_PULSE_PID") == nullptr) {
+            GTEST_SKIP() << "needs the private sound server: run through scripts/with-pulse";
+        }
+    }
+};
+
+// parec recording the sink's monitor into a file, from construction to Stop().
+class Recorder {
+  public:
+    explicit Recorder(std::string path) : path_(std::move(path)) {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        const char* argv[] = {"parec",        "-d",           "lab.monitor", "--format=s16le",
+                              "--rate=44100", "--channels=2", "--raw",       "--latency-msec=20",
+                              nullptr};
+        if (posix_spawnp(&pid_, "parec", &files, nullptr, const_cast<char**>(argv), environ) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~Recorder() {
+        Stop();
+        if (!std::getenv("SI_KEEP_RECORDING"))
+            std::remove(path_.c_str());
+    }
+    bool Running() const { return pid_ > 0; }
+    std::vector<int16_t> Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGINT);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+        std::ifstream in(path_, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        std::vector<int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+  private:
+    std::string path_;
+    pid_t pid_ = -1;
+};
+
+// The longest time the test machine takes to make one block.
+double MakeBlockSeconds() {
+    std::vector<int16_t> left(kBlockFrames), right(kBlockFrames), stereo(kStereoBlockWords);
+    double worst = 0;
+    double time = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto start = Clock::now();
+        FillToneBlock(left.data(), wfSine, 1000, 8000, kStereoBlockWords, time);
+        FillToneBlock(right.data(), wfSine, 1000, 8000, kStereoBlockWords, time);
+        InterleaveChannels(stereo.data(), left.data(), right.data(), kStereoBlockWords);
+        worst = std::max(worst, Seconds(Clock::now() - start));
+    }
+    return worst;
+}
+
+TEST_F(SoundServer, DefaultDeviceIsAvailable) {
+    EXPECT_TRUE(PlaybackDeviceAvailable());
+}
+
+// The recording is FillToneBlock's block sequence sample for sample, joined without a gap or a
+// repeated frame; a change of Amplitude is heard from the block made after it; a stop request
+// silences the device after the block playing then, and the block queued behind it is cut.
+TEST_F(SoundServer, PlaysTheGeneratorsBlocksSampleForSample) {
+    // Frequencies that do not divide the sample rate keep the search for the stream unique.
+    constexpr Tone kLeft{wfSine, 401, 3000}, kRight{wfSine, 613, 2000};
+    constexpr Tone kLeft2{wfSine, 401, 6000}, kRight2{wfSine, 613, 4000};
+    constexpr int kChangeAfter = 12, kStopAfter = 30;
+
+    Recorder recorder("/tmp/generator-sound-" + std::to_string(getpid()) + ".raw");
+    ASSERT_TRUE(recorder.Running()) << "parec could not start";
+    std::this_thread::sleep_for(1s);
+
+    SwitchOn(LeftTone, kLeft);
+    SwitchOn(RightTone, kRight);
+    AlsaOutput alsa;  // "default"
+    TappedOutput device(alsa);
+    ServiceThreadPtr thread = CreateServiceThread(device);
+
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= kChangeAfter; }));
+    const int changeFrom = device.writes.load();
+    LeftTone.setAmplitude(kLeft2.amplitude);
+    RightTone.setAmplitude(kRight2.amplitude);
+    const int changeTo = device.writes.load();
+
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= kStopAfter; }));
+    const auto stopAt = Clock::now();
+    thread->Terminate();
+    const int stopWrites = device.writes.load();
+    thread.reset();
+    const double stopToReset = Seconds(device.resetAt - stopAt);
+
+    std::this_thread::sleep_for(700ms);
+    const std::vector<int16_t> rec = recorder.Stop();
+    ASSERT_EQ(device.opened.load(), 1) << "ALSA default did not open";
+    const long frames = static_cast<long>(rec.size() / 2);
+    const int blocks = stopWrites + 1;
+
+    // Both versions of every block, per channel.
+    const std::vector<double> times = BlockTimes(blocks);
+    std::vector<std::vector<int16_t>> before[2], after[2];
+    for (int b = 0; b < blocks; ++b) {
+        before[0].push_back(ChannelBlock(kLeft, times[b]));
+        before[1].push_back(ChannelBlock(kRight, times[b]));
+        after[0].push_back(ChannelBlock(kLeft2, times[b]));
+        after[1].push_back(ChannelBlock(kRight2, times[b]));
+    }
+
+    // Find the stream by 64 frames of its fourth block: the monitor misses the first frames of
+    // a new stream (those the server mixes into sound it has already passed on, some 20 to 60 ms
+    // on these servers), so the recording may begin inside the stream.
+    constexpr int kProbeBlock = 3, kProbe = kProbeBlock * kBlockFrames + 1024, kProbeLength = 64;
+    auto recAt = [&](long frame, int c) -> int {
+        return frame >= 0 && frame < frames ? rec[2 * frame + c] : 0x10000;
+    };
+    long offset = -1;
+    bool found = false;
+    for (long p = 0; p + kProbeLength <= frames && !found; ++p) {
+        bool same = true;
+        for (int j = 0; j < kProbeLength && same; ++j) {
+            const int k = kProbe % kBlockFrames + j;
+            same = recAt(p + j, 0) == before[0][kProbeBlock][k] &&
+                   recAt(p + j, 1) == before[1][kProbeBlock][k];
+        }
+        if (same)
+            offset = p - kProbe;
+        found = same;
+    }
+    ASSERT_TRUE(found) << "the tone is not in the recording (" << frames << " frames)";
+
+    // Per channel, the first block that carries the new amplitude.
+    int switchAt[2] = {-1, -1};
+    for (int c = 0; c < 2; ++c) {
+        for (int b = 0; b < blocks && switchAt[c] < 0; ++b) {
+            bool same = true;
+            for (int k = 0; k < kBlockFrames && same; ++k) {
+                same = recAt(offset + long(b) * kBlockFrames + k, c) == after[c][b][k];
+            }
+            if (same)
+                switchAt[c] = b;
+        }
+        EXPECT_GE(switchAt[c], changeFrom) << "channel " << c;
+        EXPECT_LE(switchAt[c], changeTo + 1) << "channel " << c << ": later than two blocks";
+    }
+    auto expected = [&](long j, int c) -> int {
+        const long b = j / kBlockFrames;
+        return (b < switchAt[c] ? before : after)[c][b][j % kBlockFrames];
+    };
+    auto matches = [&](long j) {
+        return recAt(offset + j, 0) == expected(j, 0) && recAt(offset + j, 1) == expected(j, 1);
+    };
+
+    // Only the first frames of the new stream may be missing.
+    long first = kProbe;
+    while (first > 0 && matches(first - 1))
+        --first;
+    EXPECT_LE(first, 2 * kBlockFrames) << "frames missing at the start";
+    for (long r = 0; r < std::min(frames, offset + first); ++r) {
+        ASSERT_TRUE(rec[2 * r] == 0 && rec[2 * r + 1] == 0) << "sound before the stream at " << r;
+    }
+
+    // Then every frame, block after block, up to where the reset cut it.
+    long end = kProbe;
+    while (end < long(blocks) * kBlockFrames && matches(end))
+        ++end;
+    const long cutBlock = stopWrites - 1;  // queued behind the block playing at the request
+    EXPECT_GE(end, cutBlock * kBlockFrames)
+        << "the stream breaks off in block " << end / kBlockFrames << " at frame "
+        << end % kBlockFrames << "; the stop came after block " << stopWrites;
+    EXPECT_LE(end, (cutBlock + 1) * kBlockFrames) << "a block made after the stop request played";
+    for (long r = std::max(0L, offset + end); r < frames; ++r) {
+        ASSERT_TRUE(rec[2 * r] == 0 && rec[2 * r + 1] == 0)
+            << "sound after the stream's end, frame " << r - offset << " of the stream";
+    }
+
+    // The reset, which silences the device, comes within one block plus the time to make one;
+    // the allowance is for the server, which frees room in steps of about 20 ms, and for waking.
+    const double bound = kBlockSeconds + MakeBlockSeconds() + 0.040;
+    EXPECT_LT(stopToReset, bound) << "stop request to reset: " << stopToReset * 1000 << " ms";
+    std::printf(
+        "stream recorded from frame %ld of the recording, its first %ld frames missing, reset %.1f "
+        "ms after the "
+        "stop request, amplitude switched at blocks %d/%d (changed after %d-%d writes)\n",
+        offset + first, first, stopToReset * 1000, switchAt[0], switchAt[1], changeFrom, changeTo);
+}
+
+// The window's own way: CreateServiceThread() on ALSA default, switched on and off quickly.
+TEST_F(SoundServer, QuickCyclesOnTheDefaultDevice) {
+    std::thread([] {}).join();
+    const int threadsBefore = ThreadCount();
+    for (int cycle = 0; cycle < 30; ++cycle) {
+        SwitchOn(LeftTone, {wfSine, 400, 1000});
+        SwitchOn(RightTone, {wfSine, 400, 1000});
+        ServiceThreadPtr thread = CreateServiceThread();
+        std::this_thread::sleep_for(std::chrono::milliseconds(cycle % 5 * 20));
+        thread->Terminate();
+        thread.reset();
+    }
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == threadsBefore; }, 5s));
+}
+
+// The server going away mid-stream ends the thread on its own; its release is then immediate.
+TEST_F(SoundServer, ServerGoneEndsTheThread) {
+    SwitchOn(LeftTone, {wfSine, 400, 1000});
+    SwitchOn(RightTone, {wfSine, 400, 1000});
+    AlsaOutput alsa;
+    TappedOutput device(alsa);
+    ServiceThreadPtr thread = CreateServiceThread(device);
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 5; }));
+    ASSERT_EQ(kill(std::atoi(std::getenv("SI_PULSE_PID")), SIGKILL), 0);
+    const auto killedAt = Clock::now();
+    EXPECT_TRUE(WaitUntil([&] { return thread->Finished(); }, 10s));
+    const double ended = Seconds(Clock::now() - killedAt);
+    const int writes = device.writes.load();
+    thread.reset();
+    EXPECT_LT(ended, 2.0);
+    std::printf("thread ended %.0f ms after the server was killed, %d blocks queued\n",
+                ended * 1000, writes);
+    EXPECT_FALSE(PlaybackDeviceAvailable());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Our thread layer: created running, stopped by its flag, released by waiting for the end.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "generator_support.h"
+#include "platform/thread.h"
+
+using namespace gen_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Runs until asked to stop, then lingers a little before it ends.
+class Worker : public TThread {
+  public:
+    explicit Worker(std::atomic<int>& state, std::chrono::milliseconds linger = 200ms)
+        : state_(state), linger_(linger) {}
+
+  protected:
+    void Execute() override {
+        state_.store(1, std::memory_order_relaxed);
+        while (!Terminated())
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(linger_);
+        state_.store(2, std::memory_order_relaxed);
+    }
+
+  private:
+    std::atomic<int>& state_;
+    std::chrono::milliseconds linger_;
+};
+
+TEST(Thread, RunsAtOnceAndEndsAfterAStopRequest) {
+    std::atomic<int> state{0};
+    ThreadPtr<Worker> thread = StartThread<Worker>(state);
+    ASSERT_TRUE(WaitUntil([&] { return state.load() == 1; }));
+    EXPECT_FALSE(thread->Finished());
+
+    const auto before = Clock::now();
+    thread->Terminate();
+    EXPECT_LT(Clock::now() - before, 150ms);  // the request does not wait for the end
+    ASSERT_TRUE(WaitUntil([&] { return thread->Finished(); }));
+    EXPECT_EQ(state.load(), 2);
+    // The object outlives its thread until it is released.
+    thread->Terminate();
+    EXPECT_TRUE(thread->Finished());
+}
+
+TEST(Thread, ReleaseWaitsForTheEnd) {
+    std::atomic<int> state{0};
+    ThreadPtr<Worker> thread = StartThread<Worker>(state);
+    ASSERT_TRUE(WaitUntil([&] { return state.load() == 1; }));
+    thread.reset();
+    EXPECT_EQ(state.load(), 2);
+}
+
+class StoppedFirst : public Worker {
+  public:
+    explicit StoppedFirst(std::atomic<int>& state) : Worker(state) { Terminate(); }
+};
+
+TEST(Thread, StopBeforeTheFirstRunSkipsTheBody) {
+    std::atomic<int> state{0};
+    ThreadPtr<StoppedFirst> thread = StartThread<StoppedFirst>(state);
+    ASSERT_TRUE(WaitUntil([&] { return thread->Finished(); }));
+    thread.reset();
+    EXPECT_EQ(state.load(), 0);
+}
+
+// The body sees the object complete even when its constructor takes its time.
+class SlowToBuild : public TThread {
+  public:
+    SlowToBuild() {
+        std::this_thread::sleep_for(50ms);
+        ready_ = 42;
+    }
+    std::atomic<int> seen{-1};
+
+  protected:
+    void Execute() override { seen.store(ready_, std::memory_order_relaxed); }
+
+  private:
+    int ready_ = 0;
+};
+
+TEST(Thread, StartsOnlyOnceTheObjectIsBuilt) {
+    ThreadPtr<SlowToBuild> thread = StartThread<SlowToBuild>();
+    ASSERT_TRUE(WaitUntil([&] { return thread->Finished(); }));
+    EXPECT_EQ(thread->seen.load(), 42);
+}
+
+TEST(Thread, ReleasedThreadsLeaveNoThreadBehind) {
+    std::thread([] {}).join();
+    const int before = ThreadCount();
+    for (int i = 0; i < 50; ++i) {
+        std::atomic<int> state{0};
+        ThreadPtr<Worker> thread = StartThread<Worker>(state, 5ms);
+        if (i % 2 == 0)
+            thread->Terminate();
+        thread.reset();
+    }
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == before; }, 5s));
+}
+
+}  // namespace
