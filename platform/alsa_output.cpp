@@ -36,12 +36,15 @@ bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& pe
     if (snd_pcm_hw_params_set_rate(pcm, hw, format.samplesPerSec, 0) < 0)
         return false;
     // The buffer first: two blocks queued matter more than the period, which only sets how
-    // often the device reports. Sound servers want three periods or more, so there the period
-    // comes out shorter than a block.
+    // often the device reports. Sound servers want three periods or more; there a period of
+    // half a block (or less, still dividing it) keeps the reports on block boundaries.
     buffer = 2 * kBlockFrames;
     if (snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0)
         return false;
     period = kBlockFrames;
+    while (period > 256 && snd_pcm_hw_params_test_period_size(pcm, hw, period, 0) < 0) {
+        period /= 2;
+    }
     int dir = 0;
     if (snd_pcm_hw_params_set_period_size_near(pcm, hw, &period, &dir) < 0)
         return false;

@@ -223,9 +223,9 @@ TEST_F(SoundServer, PlaysTheGeneratorsBlocksSampleForSample) {
             << "sound after the stream's end, frame " << r - offset << " of the stream";
     }
 
-    // The reset, which silences the device, comes within one block plus the time to make one;
-    // the allowance is for the server, which frees room in steps of about 20 ms, and for waking.
-    const double bound = kBlockSeconds + MakeBlockSeconds() + 0.040;
+    // The reset, which silences the device, comes within one block plus the time to make one,
+    // with an allowance for waking up on a busy machine.
+    const double bound = kBlockSeconds + MakeBlockSeconds() + 0.025;
     EXPECT_LT(stopToReset, bound) << "stop request to reset: " << stopToReset * 1000 << " ms";
     std::printf(
         "stream recorded from frame %ld of the recording, its first %ld frames missing, reset %.1f "
