@@ -183,8 +183,8 @@ WaitResult AlsaOutput::Wait(BlockNotice& notice, int timeoutMs) {
         if (left <= 0)
             return WaitResult::Timeout;
         if (writable) {
-            // The device takes frames but has no room for a whole block yet (a sound server's
-            // buffer may be longer than two blocks): sleep until enough should have played.
+            // The device takes frames but not yet a whole block (it reports in periods shorter
+            // than a block): sleep until enough should have played.
             const long long drain =
                 queued > kBlockFrames ? (queued - kBlockFrames) * 1000LL / rate_ : 0;
             poll(nullptr, 0, static_cast<int>(std::clamp(drain, 2LL, left)));
