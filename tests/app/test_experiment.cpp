@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -622,6 +623,15 @@ TEST_F(AnswerSheet, KeyRuleInEveryField) {
             EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("0")) << "clipboard untouched";
         }
     }
+}
+
+// An input method hands over finished text in one event; it goes through the same rule.
+TEST_F(AnswerSheet, TextFromAnInputMethodFollowsTheRule) {
+    form->Ed_b->setText("4");
+    QInputMethodEvent commit;
+    commit.setCommitString("2x.,7");
+    QApplication::sendEvent(form->Ed_b, &commit);
+    EXPECT_EQ(form->Ed_b->text(), QString("42,7"));
 }
 
 TEST_F(AnswerSheet, CtrlCCopiesNothingAndTheMenuPasteIsNotFiltered) {
