@@ -84,7 +84,7 @@ void ApplyAnswerKeyRule(const QLineEdit* field, QChar& key) {
 using KeyPressHandler = void (TForm1::*)(QObject*, QChar&);
 
 // Runs a field's key handler on every key press that types a character, before the field sees
-// it: a null result drops the key, a changed one is typed instead of the original.
+// it: a null result drops the key, a changed one is typed in place of the key's own.
 class AnswerKeyFilter : public QObject {
   public:
     explicit AnswerKeyFilter(TForm1* form) : QObject(form), Form(form) {}
