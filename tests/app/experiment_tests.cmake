@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_executable(experiment_tests test_experiment.cpp)
-target_link_libraries(experiment_tests PRIVATE window GTest::gtest Qt6::Test)
+target_link_libraries(experiment_tests PRIVATE window tsan_suppressions GTest::gtest Qt6::Test)
 
 # ALSA's default device, through a private HOME: the null PCM (always there, no card needed) or a
 # card that does not exist. The empty runtime folder keeps any user's sound server out.
@@ -45,7 +45,7 @@ gtest_discover_tests(experiment_tests
 
 # Heard through a private PulseAudio server (scripts/with-pulse); skipped (77) where none starts.
 add_executable(experiment_sound_tests test_experiment_sound.cpp)
-target_link_libraries(experiment_sound_tests PRIVATE window GTest::gtest Qt6::Test)
+target_link_libraries(experiment_sound_tests PRIVATE window tsan_suppressions GTest::gtest Qt6::Test)
 add_test(NAME app.experiment_sound
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-pulse $<TARGET_FILE:experiment_sound_tests>)
 set_tests_properties(app.experiment_sound PROPERTIES

@@ -712,18 +712,6 @@ TEST_F(CheckPointLocale, ShowsTheReferenceWithAPointWhileTheKeysStillMakeCommas)
 
 }  // namespace
 
-// Qt and the sound server's client library are not built with ThreadSanitizer, so it cannot see
-// how their own worker threads (Qt's image conversion pool, the client's mainloop) synchronise,
-// and reports their copies and locks as races. Our code stays checked.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt6Gui.so.6\n"
-           "called_from_lib:libQt6Core.so.6\n"
-           "called_from_lib:libQt6Widgets.so.6\n"
-           "called_from_lib:libpulsecommon-16.1.so\n"
-           "called_from_lib:libpulse.so.0\n"
-           "called_from_lib:libasound_module_pcm_pulse.so\n";
-}
-
 int main(int argc, char** argv) {
     // ctest passes "--env NAME=VALUE" pairs (the ALSA home, the locale): set before Qt or ALSA
     // read them. Test discovery runs the program without them.

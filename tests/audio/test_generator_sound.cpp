@@ -22,16 +22,6 @@
 
 extern char** environ;
 
-// libpulse, loaded by ALSA's pulse plugin, hands its objects between its threads through atomics
-// that ThreadSanitizer does not see; what it reports inside those libraries is not ours.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libpulse\n"
-           "race:libasound_module_pcm_pulse\n"
-           "called_from_lib:libpulse.so\n"
-           "called_from_lib:libpulsecommon\n"
-           "called_from_lib:libasound_module_pcm_pulse\n";
-}
-
 using namespace gen_test;
 using namespace std::chrono_literals;
 
