@@ -3,8 +3,6 @@
 // end, over stops at random moments. Run it against a sound server, e.g.
 //
 //   scripts/with-pulse build/bench/audio/bench_generator
-#include <time.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,68 +14,24 @@
 #include "audio/service_thread.h"
 #include "audio/tone.h"
 #include "platform/alsa_output.h"
+#include "tests/audio/generator_support.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double ThreadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
+using namespace gen_test;
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// ALSA default, with the generator thread's clocks read at its first block and at the reset.
-class TimedOutput : public SoundOutput {
-  public:
-    bool Open(const StreamFormat& f, BlockNotice& n) override { return alsa_.Open(f, n); }
-    void Prepare(BlockHeader& h) override { alsa_.Prepare(h); }
-    void Write(BlockHeader& h) override {
-        if (writes.load(std::memory_order_relaxed) == 0) {
-            firstAt = Clock::now();
-            cpuAtFirst = ThreadCpuSeconds();
-        }
-        alsa_.Write(h);
-        writes.fetch_add(1, std::memory_order_relaxed);
-    }
-    WaitResult Wait(BlockNotice& n, int ms) override { return alsa_.Wait(n, ms); }
-    void Reset() override {
-        resetAt = Clock::now();
-        cpuAtReset = ThreadCpuSeconds();
-        alsa_.Reset();
-    }
-    void Unprepare(BlockHeader& h) override { alsa_.Unprepare(h); }
-    void Close() override { alsa_.Close(); }
-
-    std::atomic<int> writes{0};
-    Clock::time_point firstAt{}, resetAt{};
-    double cpuAtFirst = 0, cpuAtReset = 0;
-
-  private:
-    AlsaOutput alsa_;
-};
-
 void SwitchOn() {
-    for (ToneChannel* c : {&LeftTone, &RightTone}) {
-        c->setFrequency(1000);
-        c->setWaveform(wfSine);
-        c->setAmplitude(8000);
-        c->Time = 0.0;
-    }
+    for (ToneChannel* c : {&LeftTone, &RightTone})
+        gen_test::SwitchOn(*c, {wfSine, 1000, 8000});
 }
 
-bool WaitForWrites(const TimedOutput& out, int n) {
-    const auto end = Clock::now() + std::chrono::seconds(10);
-    while (out.writes.load(std::memory_order_relaxed) < n) {
-        if (Clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+bool WaitForWrites(const TappedOutput& out, int n) {
+    return WaitUntil([&] { return out.writes.load(std::memory_order_relaxed) >= n; },
+                     std::chrono::seconds(10));
 }
 
 struct Stop {
@@ -86,7 +40,7 @@ struct Stop {
 };
 
 // Stops a playing generator and measures; the thread object is released at the end.
-Stop StopNow(ServiceThreadPtr& thread, TimedOutput& out) {
+Stop StopNow(ServiceThreadPtr& thread, TappedOutput& out) {
     const auto request = Clock::now();
     thread->Terminate();
     while (!thread->Finished())
@@ -109,14 +63,15 @@ int main() {
     // 10 s of sound.
     {
         SwitchOn();
-        TimedOutput out;
+        AlsaOutput alsa;
+        TappedOutput out(alsa);
         ServiceThreadPtr thread = CreateServiceThread(out);
         if (!WaitForWrites(out, 1))
             return 1;
         std::this_thread::sleep_for(std::chrono::seconds(10));
         stops.push_back(StopNow(thread, out));
-        const double wall = std::chrono::duration<double>(out.resetAt - out.firstAt).count();
-        const double cpu = out.cpuAtReset - out.cpuAtFirst;
+        const double wall = std::chrono::duration<double>(out.resetAt - out.firstWriteAt).count();
+        const double cpu = out.cpuAtReset - out.cpuAtFirstWrite;
         std::printf(
             "played %.2f s in %d blocks; generator thread CPU %.3f s = %.2f%% of one core "
             "(target < 2%%)\n",
@@ -128,7 +83,8 @@ int main() {
     std::uniform_int_distribution<int> playMs(300, 800);
     for (int i = 0; i < 30; ++i) {
         SwitchOn();
-        TimedOutput out;
+        AlsaOutput alsa;
+        TappedOutput out(alsa);
         ServiceThreadPtr thread = CreateServiceThread(out);
         if (!WaitForWrites(out, 4))
             return 1;

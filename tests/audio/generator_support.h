@@ -94,8 +94,8 @@ inline double Seconds(Clock::duration d) {
 }
 
 // Passes every call to a real device and notes, without allocating, how many blocks were
-// queued, a copy of the first one, when the reset came and the generator thread's CPU time
-// from its first block to the reset.
+// queued, a copy of the first one, when the first block and the reset came and the generator
+// thread's CPU time at both.
 class TappedOutput : public SoundOutput {
   public:
     explicit TappedOutput(SoundOutput& inner) : inner_(inner) {}
@@ -112,6 +112,7 @@ class TappedOutput : public SoundOutput {
         const int n = writes.load(std::memory_order_relaxed);
         if (n == 0) {
             std::memcpy(first.data(), header.data, sizeof first);
+            firstWriteAt = Clock::now();
             cpuAtFirstWrite = ThreadCpu();
         }
         inner_.Write(header);
@@ -139,6 +140,7 @@ class TappedOutput : public SoundOutput {
     std::atomic<int> writes{0};
     // Written by the generator thread; read only after its release.
     std::array<int16_t, kStereoBlockWords> first{};
+    Clock::time_point firstWriteAt{};
     Clock::time_point resetAt{};
     double cpuAtFirstWrite = 0;
     double cpuAtReset = 0;
