@@ -39,16 +39,31 @@ struct Stop {
     double toEnd;
 };
 
-// Stops a playing generator and measures; the thread object is released at the end.
-Stop StopNow(ServiceThreadPtr& thread, TappedOutput& out) {
-    const auto request = Clock::now();
-    thread->Terminate();
-    while (!thread->Finished())
-        std::this_thread::yield();
-    const auto ended = Clock::now();
-    thread.reset();
-    return {Ms(out.resetAt - request), Ms(ended - request)};
-}
+// A generator playing through ALSA default, watched. Members end in reverse order: the thread
+// is released before the device it plays on.
+struct Playing {
+    AlsaOutput alsa;
+    TappedOutput out{alsa};
+    ServiceThreadPtr thread;
+
+    // Switches on and waits until the given number of blocks is queued.
+    bool Start(int blocks) {
+        SwitchOn();
+        thread = CreateServiceThread(out);
+        return WaitForWrites(out, blocks);
+    }
+
+    // Stops and measures; the thread object is released at the end.
+    Stop StopNow() {
+        const auto request = Clock::now();
+        thread->Terminate();
+        while (!thread->Finished())
+            std::this_thread::yield();
+        const auto ended = Clock::now();
+        thread.reset();
+        return {Ms(out.resetAt - request), Ms(ended - request)};
+    }
+};
 
 }  // namespace
 
@@ -62,14 +77,12 @@ int main() {
 
     // 10 s of sound.
     {
-        SwitchOn();
-        AlsaOutput alsa;
-        TappedOutput out(alsa);
-        ServiceThreadPtr thread = CreateServiceThread(out);
-        if (!WaitForWrites(out, 1))
+        Playing playing;
+        if (!playing.Start(1))
             return 1;
         std::this_thread::sleep_for(std::chrono::seconds(10));
-        stops.push_back(StopNow(thread, out));
+        stops.push_back(playing.StopNow());
+        const TappedOutput& out = playing.out;
         const double wall = std::chrono::duration<double>(out.resetAt - out.firstWriteAt).count();
         const double cpu = out.cpuAtReset - out.cpuAtFirstWrite;
         std::printf(
@@ -82,14 +95,11 @@ int main() {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<int> playMs(300, 800);
     for (int i = 0; i < 30; ++i) {
-        SwitchOn();
-        AlsaOutput alsa;
-        TappedOutput out(alsa);
-        ServiceThreadPtr thread = CreateServiceThread(out);
-        if (!WaitForWrites(out, 4))
+        Playing playing;
+        if (!playing.Start(4))
             return 1;
         std::this_thread::sleep_for(std::chrono::milliseconds(playMs(random)));
-        stops.push_back(StopNow(thread, out));
+        stops.push_back(playing.StopNow());
     }
 
     auto report = [&](const char* what, double Stop::*field) {
