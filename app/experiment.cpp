@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "audio/service_thread.h"
@@ -28,6 +29,7 @@ int32_t RayX = 0;
 int32_t RayXPrev = 0;
 TXorCanvas::PenMode SavedPenMode = TXorCanvas::pmCopy;
 QString DecimalSeparator = QStringLiteral(",");
+ServiceThreadPtr (*MakeServiceThread)() = [] { return CreateServiceThread(); };
 
 namespace {
 
@@ -206,7 +208,14 @@ void TForm1::Button8Click(QObject* /*Sender*/) {
             channel->setAmplitude(ExperimentState.Level);
             channel->Time = 0.0;
         }
-        ServiceThread = CreateServiceThread();
+        try {
+            ServiceThread = MakeServiceThread();
+        } catch (const std::system_error& error) {
+            // The system would make no thread: say so and stay on without sound, rather than
+            // let the error end the program with the display mode still switched.
+            QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+            return;
+        }
         urov();
         Graf();
     } else {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "audio/service_thread.h"
 #include "widgets.h"
 
 // Grab offset of the latest press from the microphone's left edge.
@@ -17,3 +18,7 @@ extern TXorCanvas::PenMode SavedPenMode;
 
 // The user's decimal separator, read once when the window is made.
 extern QString DecimalSeparator;
+
+// Makes the generator thread when the switch goes on; CreateServiceThread unless a test needs the
+// system to refuse a thread.
+extern ServiceThreadPtr (*MakeServiceThread)();

@@ -1,12 +1,12 @@
 // The program entry: the laboratory window until it is closed.
+#include <QApplication>
 #include <QIcon>
 
-#include "application.h"
 #include "mainUnit.h"
 #include "termination.h"
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
+    QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry (taskbar, Alt+Tab, Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.SoundInterference"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));

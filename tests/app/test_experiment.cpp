@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "app/experiment.h"
 #include "audio/tone.h"
@@ -221,6 +222,32 @@ TEST_F(GeneratorSwitch, SwitchingOnAtAMaximumStartsUndoubled) {
     EXPECT_EQ(RightTone.amplitude(), 1000);
     EXPECT_EQ(form->Lbl_lev->text(), QString("2000")) << "kept until the microphone moves";
     EXPECT_EQ(MeterRows(form->Img_ur->bitmap()), 2);
+}
+
+TEST_F(GeneratorSwitch, ASystemThatMakesNoThreadIsReportedAndTheProgramGoesOn) {
+    struct Restore {
+        ServiceThreadPtr (*make)() = MakeServiceThread;
+        ~Restore() { MakeServiceThread = make; }
+    } restore;
+    MakeServiceThread = []() -> ServiceThreadPtr {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "no thread for the generator");
+    };
+    const auto box = boxes->answering([&] { switchGenerator(); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_TRUE(box->text.contains("no thread for the generator")) << box->text.toStdString();
+    EXPECT_EQ(box->title, form->windowTitle());
+    EXPECT_EQ(ExperimentState.GeneratorOn, 1);
+    EXPECT_EQ(form->Button8->text(), QString("выкл"));
+    EXPECT_FALSE(ServiceThread);
+
+    // Switched off and on again once the system makes threads, the generator runs.
+    MakeServiceThread = restore.make;
+    switchGenerator();
+    EXPECT_EQ(form->Button8->text(), QString("вкл"));
+    EXPECT_FALSE(boxes->answering([&] { switchGenerator(); }));
+    EXPECT_TRUE(ServiceThread);
 }
 
 // ---- The switch with no playback device (ALSA's default on a missing card) ----
