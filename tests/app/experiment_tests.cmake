@@ -44,7 +44,7 @@ gtest_discover_tests(experiment_tests
     DISCOVERY_TIMEOUT 60)
 
 # Heard through a private PulseAudio server (scripts/with-pulse); skipped (77) where none starts.
-add_executable(experiment_sound_tests test_experiment_sound.cpp)
+add_executable(experiment_sound_tests test_experiment_sound.cpp qt_main.cpp)
 target_link_libraries(experiment_sound_tests PRIVATE window tsan_suppressions GTest::gtest Qt6::Test)
 add_test(NAME app.experiment_sound
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-pulse $<TARGET_FILE:experiment_sound_tests>)
