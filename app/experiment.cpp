@@ -22,7 +22,7 @@
 #include "mainUnit.h"
 #include "model/answer.h"
 #include "model/experiment.h"
-#include "platform/alsa_output.h"
+#include "platform/sound_device.h"
 
 int32_t DragStartX = 0;
 int32_t RayX = 0;

@@ -1,10 +1,9 @@
 #include "audio/service_thread.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include "audio/floating_point.h"
 #include "audio/tone.h"
-#include "platform/alsa_output.h"
+#include "platform/pages.h"
+#include "platform/sound_device.h"
 
 namespace {
 
@@ -21,12 +20,13 @@ void MakeBlock(int16_t* stereo, int16_t* left, int16_t* right) {
 }  // namespace
 
 void TServiceThread::Execute() {
+    UseSynthesisFloatingPoint();
     if (device_ != nullptr) {
         Play(*device_);
         return;
     }
-    AlsaOutput alsa;
-    Play(alsa);
+    const std::unique_ptr<SoundOutput> system = MakeSystemOutput();
+    Play(*system);
 }
 
 void TServiceThread::Play(SoundOutput& device) {
@@ -45,10 +45,9 @@ void TServiceThread::Play(SoundOutput& device) {
     if (!device.Open(format, notice))
         return;
 
-    const long page = sysconf(_SC_PAGESIZE);
-    const size_t size = (kSampleMemoryBytes + page - 1) / page * page;
-    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) {
+    size_t size = 0;
+    void* memory = AllocatePages(kSampleMemoryBytes, size);
+    if (memory == nullptr) {
         device.Close();
         return;
     }
@@ -83,7 +82,7 @@ void TServiceThread::Play(SoundOutput& device) {
     device.Reset();
     device.Unprepare(headers[0]);
     device.Unprepare(headers[1]);
-    munmap(memory, size);
+    FreePages(memory, size);
     device.Close();
 }
 

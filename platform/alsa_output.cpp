@@ -242,6 +242,10 @@ void AlsaOutput::Close() {
     buffer_ = 0;
 }
 
+std::unique_ptr<SoundOutput> MakeSystemOutput() {
+    return std::make_unique<AlsaOutput>();
+}
+
 bool PlaybackDeviceAvailable() {
     return PlaybackDeviceAvailable("default");
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "platform/sound_device.h"
 #include "platform/sound_output.h"
 
 struct _snd_pcm;
@@ -50,6 +51,5 @@ class AlsaOutput final : public SoundOutput {
     int fdCount_ = 0;
 };
 
-// Whether the default playback device can be opened now: opened and closed at once.
-bool PlaybackDeviceAvailable();
+// Whether the PCM can be opened now: opened and closed at once.
 bool PlaybackDeviceAvailable(const char* pcmName);

@@ -1,4 +1,4 @@
-// The display mode of the X server the program runs on.
+// The display mode of the screen the program runs on.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,10 @@ struct ScreenSize {
     uint16_t Height = 0;
 };
 
-// Asks the X server named by DISPLAY for the screen size Width x Height, like `xrandr -s`.
+// Asks the system to switch the display to Width x Height (on X11 the server named by DISPLAY,
+// like `xrandr -s`).
 // Not stored anywhere; a size the server does not offer, or no server, changes nothing.
 void SetScreenResolution(uint16_t Width, uint16_t Height);
 
-// The X server's current screen size; zeros when there is no server or no XRandR.
+// The display's current size; zeros when there is no display to ask.
 ScreenSize CurrentScreenResolution();

@@ -1,7 +1,5 @@
 #include "platform/thread.h"
 
-#include <cfenv>
-
 void ThreadRelease::operator()(TThread* thread) const {
     if (thread == nullptr)
         return;
@@ -26,8 +24,6 @@ void TThread::Join() {
 }
 
 void TThread::Run() {
-    // The tone arithmetic assumes the default environment: round to nearest, x87 at 64 bits.
-    std::fesetenv(FE_DFL_ENV);
     if (!Terminated())
         Execute();
     finished_.store(true, std::memory_order_relaxed);

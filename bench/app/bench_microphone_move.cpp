@@ -18,7 +18,7 @@
 
 #include "mainUnit.h"
 #include "model/experiment.h"
-#include "platform/alsa_output.h"
+#include "platform/sound_device.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "mainUnit.h"
 #include "model/experiment.h"
-#include "platform/alsa_output.h"
+#include "platform/sound_device.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -18,6 +18,7 @@
 
 #include "form_fixture.h"
 #include "platform/launcher.h"
+#include "platform/program_search.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "platform/launcher.h"
+#include "platform/program_search.h"
 
 #include <signal.h>
 #include <sys/stat.h>
