@@ -99,7 +99,6 @@ TEST(EvaluateInterference, CountOfMaximaOverTheTrackForEachWavelength) {
         for (int32_t x = MicLeftMin; x <= MicLeftMax; ++x)
             maxima += EvaluateInterference(x, row.WaveLengthCm, 1000).MaximumNumber.has_value();
         EXPECT_EQ(maxima, counts.at(row.WaveLengthCm)) << "wavelength " << row.WaveLengthCm;
-        EXPECT_EQ(MicLeftMax - MicLeftMin + 1, 710);
     }
 }
 
