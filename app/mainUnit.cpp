@@ -88,7 +88,9 @@ TForm1::TForm1(QWidget* parent)
     connect(altF4, &QShortcut::activated, this, [this] { close(); });
 
     FormCreate(this);
-    connectExperiment();
+    connectGeneratorPanel();
+    connectBench();
+    connectAnswerSheet();
 }
 
 TForm1::~TForm1() {
