@@ -2,6 +2,10 @@
 #include "experiment_bench.h"
 
 #include <QColor>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <optional>
 
 #include "audio/tone.h"
 #include "mainUnit.h"
@@ -49,6 +53,81 @@ void StartRays(TXorCanvas* canvas, int32_t micLeft) {
     SetRayPen(canvas);
     DrawRayPair(canvas, RayXPrev);
 }
+
+// The microphone moved by keys while it has the focus: Left and Right by 1 px, with Shift by
+// 10 px, Home and End to the ends of the track. A run of keys is a drag: the first key presses,
+// each key moves, and the keys resting for kKeysRestMs releases. Each key moves the microphone
+// and then moves once more on the spot, so that the rays, which trail one move behind, meet it.
+class MicrophoneKeys : public QObject {
+  public:
+    static constexpr int kKeysRestMs = 400;
+
+    explicit MicrophoneKeys(TForm1* form) : QObject(form), Form(form) {
+        Rest.setSingleShot(true);
+        Rest.setInterval(kKeysRestMs);
+        connect(&Rest, &QTimer::timeout, this, [this] { release(); });
+        form->Img_polz->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            // The mouse takes the drag over; its own release ends it.
+            Rest.stop();
+            KeysDragging = false;
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::optional<int32_t> target = Target(*key, Form->Img_polz->x());
+        if (!target)
+            return false;
+        TImage* mic = Form->Img_polz;
+        if (ExperimentState.Dragging != 1) {
+            Form->Img_polzMouseDown(mic, Qt::NoButton, key->modifiers(), 0, 0);
+            KeysDragging = true;
+        }
+        if (KeysDragging)
+            Rest.start();
+        // As a cursor moved by the distance, with the grab offset of the drag kept.
+        Form->Img_polzMouseMove(mic, key->modifiers(), DragStartX + *target - mic->x(), 0);
+        Form->Img_polzMouseMove(mic, key->modifiers(), DragStartX, 0);
+        return true;
+    }
+
+  private:
+    static std::optional<int32_t> Target(const QKeyEvent& key, int32_t left) {
+        const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+        const int32_t step = mods == Qt::ShiftModifier ? 10 : 1;
+        if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
+            return std::nullopt;
+        switch (key.key()) {
+            case Qt::Key_Left:
+                return left - step;
+            case Qt::Key_Right:
+                return left + step;
+            case Qt::Key_Home:
+                return MicLeftMin;
+            case Qt::Key_End:
+                return MicLeftMax;
+            default:
+                return std::nullopt;
+        }
+    }
+
+    void release() {
+        if (!KeysDragging)
+            return;
+        KeysDragging = false;
+        if (ExperimentState.Dragging == 1)
+            Form->Img_polzMouseUp(Form->Img_polz, Qt::NoButton, Qt::NoModifier, 0, 0);
+    }
+
+    TForm1* Form;
+    QTimer Rest;
+    bool KeysDragging = false;
+};
 
 }  // namespace
 
@@ -135,4 +214,5 @@ void TForm1::connectBench() {
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
                 Img_polzMouseUp(Img_polz, button, shift, x, y);
             });
+    new MicrophoneKeys(this);
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <utility>
 
@@ -40,6 +41,16 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
         painter.drawImage(0, 0, Bitmap);
     } else if (!Picture.isNull()) {
         painter.drawPixmap(0, 0, Picture);
+    }
+    if (hasFocus()) {
+        // Round the part the parent shows, so that no side of the frame hides under its edge.
+        QRect shown = rect();
+        if (parentWidget() != nullptr) {
+            shown &= parentWidget()->contentsRect().translated(-pos());
+        }
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawRect(shown.adjusted(1, 1, -1, -1));
     }
 }
 
