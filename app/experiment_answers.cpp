@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "experiment_accessible.h"
 #include "mainUnit.h"
 #include "model/answer.h"
 #include "model/experiment.h"
@@ -151,6 +152,8 @@ void TForm1::Button6Click(QObject* /*Sender*/) {
     QString caption = QString::number(reference, 'f', 2);
     caption.replace(QLatin1Char('.'), DecimalSeparator);
     Lbl_prov->setText(caption);
+    // Said every time, also when the same number shows again.
+    AnnounceValue(Lbl_prov, caption);
 }
 
 void TForm1::Button7Click(QObject* /*Sender*/) {

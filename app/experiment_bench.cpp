@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "audio/tone.h"
+#include "experiment_accessible.h"
 #include "mainUnit.h"
 #include "model/experiment.h"
 
@@ -140,12 +141,12 @@ void EndRays(TXorCanvas* canvas) {
 void TForm1::reson() {
     const InterferenceReading r =
         EvaluateInterference(Img_polz->x(), ExperimentState.WaveLengthCm, ExperimentState.Level);
-    Ed_a->setText(QString::number(r.LeftPathCm));
-    Ed_b->setText(QString::number(r.RightPathCm));
-    Ed_v->setText(r.MaximumNumber ? QString::number(*r.MaximumNumber) : QString());
+    SetTextAnnounced(Ed_a, QString::number(r.LeftPathCm));
+    SetTextAnnounced(Ed_b, QString::number(r.RightPathCm));
+    SetTextAnnounced(Ed_v, r.MaximumNumber ? QString::number(*r.MaximumNumber) : QString());
     LeftTone.setAmplitude(r.ChannelAmplitude);
     RightTone.setAmplitude(r.ChannelAmplitude);
-    Lbl_lev->setText(QString::number(r.ChannelAmplitude));
+    SetTextAnnounced(Lbl_lev, QString::number(r.ChannelAmplitude));
 }
 
 void TForm1::Img_polzMouseDown(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
@@ -166,7 +167,10 @@ void TForm1::Img_polzMouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shif
         left = MicLeftMax;
     if (left < MicLeftMin)
         left = MicLeftMin;
-    Img_polz->move(left, Img_polz->y());
+    if (left != Img_polz->x()) {
+        Img_polz->move(left, Img_polz->y());
+        AnnounceValue(Img_polz, MicrophoneValue(*this));
+    }
     if (ExperimentState.GeneratorOn != 1)
         return;
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "audio/tone.h"
+#include "experiment_accessible.h"
 #include "experiment_bench.h"
 #include "instruments/level_meter.h"
 #include "instruments/oscilloscope.h"
@@ -22,10 +23,11 @@ namespace {
 
 void SwitchOn(TForm1& form) {
     ExperimentState.GeneratorOn = 1;
-    form.Button8->setText(QStringLiteral("выкл"));
+    form.Button8->setText(TForm1::tr("выкл"));
+    AnnounceSwitch(form.Button8);
     if (!PlaybackDeviceAvailable()) {
         QMessageBox box(QMessageBox::NoIcon, form.windowTitle(),
-                        QStringLiteral("Ошибка аудиоустройства"), QMessageBox::Ok, &form);
+                        TForm1::tr("Ошибка аудиоустройства"), QMessageBox::Ok, &form);
         box.exec();
         return;
     }
@@ -52,7 +54,8 @@ void SwitchOn(TForm1& form) {
 void SwitchOff(TForm1& form) {
     ExperimentState.GeneratorOn = 0;
     form.urov();
-    form.Button8->setText(QStringLiteral("вкл"));
+    form.Button8->setText(TForm1::tr("вкл"));
+    AnnounceSwitch(form.Button8);
     if (ServiceThread)
         ServiceThread->Terminate();
     form.Graf();
@@ -63,7 +66,7 @@ void SwitchOff(TForm1& form) {
 
 void SelectFrequency(TForm1& form, size_t row) {
     ExperimentState.Frequency = FrequencyTable[row].Frequency;
-    form.Lbl_ton->setText(QString::number(ExperimentState.Frequency) + QStringLiteral(" Гц"));
+    form.Lbl_ton->setText(FrequencyCaption(ExperimentState.Frequency));
     RightTone.setFrequency(ExperimentState.Frequency);
     LeftTone.setFrequency(ExperimentState.Frequency);
     ExperimentState.WaveLengthCm = FrequencyTable[row].WaveLengthCm;
@@ -73,7 +76,7 @@ void SelectFrequency(TForm1& form, size_t row) {
 
 void SelectLevel(TForm1& form, size_t row) {
     ExperimentState.Level = LevelTable[row];
-    form.Lbl_lev->setText(QString::number(ExperimentState.Level));
+    SetTextAnnounced(form.Lbl_lev, QString::number(ExperimentState.Level));
     RightTone.setAmplitude(ExperimentState.Level);
     LeftTone.setAmplitude(ExperimentState.Level);
     form.urov();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "experiment_accessible.h"
 #include "instruments/random.h"
 #include "model/experiment.h"
 #include "platform/display_mode.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
+    InstallExperimentAccessibility();
     setupUi(this);
     setFixedSize(992, 669);
     QPalette white = palette();
@@ -106,7 +108,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     P2->setVisible(false);
     P3->setVisible(false);
     Lbl_prov->setText(QString());
-    Lbl_ton->setText(QString::number(ExperimentState.Frequency) + QStringLiteral(" Гц"));
+    Lbl_ton->setText(FrequencyCaption(ExperimentState.Frequency));
     const QSize screen = ScreenPixels();
     SavedScreenWidth = static_cast<uint16_t>(screen.width());
     SavedScreenHeight = static_cast<uint16_t>(screen.height());
@@ -143,6 +145,10 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
 
 void TForm1::Button5Click(QObject* /*Sender*/) {
     close();
+}
+
+QString FrequencyCaption(int32_t frequency) {
+    return TForm1::tr("%1 Гц").arg(frequency);
 }
 
 void TForm1::showCentred() {

@@ -11,6 +11,8 @@
 #include "audio/service_thread.h"
 
 class TForm1 : public QWidget, public Ui::TForm1Layout {
+    Q_OBJECT
+
   public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -64,6 +66,9 @@ class TForm1 : public QWidget, public Ui::TForm1Layout {
     // Shows the window centred on the screen in the mode now in force.
     void showCentred();
 };
+
+// "400 Гц": the frequency as Lbl_ton shows it.
+QString FrequencyCaption(int32_t frequency);
 
 // The window; set by the program entry.
 extern TForm1* Form1;
