@@ -10,7 +10,7 @@ namespace {
 
 // The first of the user's UI languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the
 // program comes in; Russian, its source language, when none is.
-bool EnglishEdition() {
+bool UiLanguageIsEnglish() {
     for (const QString& name : QLocale::system().uiLanguages()) {
         const QLocale::Language language = QLocale(name).language();
         if (language == QLocale::Russian)
@@ -21,14 +21,22 @@ bool EnglishEdition() {
     return false;
 }
 
+bool English = false;
+
 }  // namespace
 
+bool EnglishEditionInstalled() {
+    return English;
+}
+
 void InstallTranslations(QCoreApplication& app) {
-    if (EnglishEdition()) {
+    if (UiLanguageIsEnglish()) {
         // Qt's own texts are English already.
         auto* ours = new QTranslator(&app);
-        if (ours->load(QStringLiteral(":/i18n/sound-interference_en.qm")))
+        if (ours->load(QStringLiteral(":/i18n/sound-interference_en.qm"))) {
             QCoreApplication::installTranslator(ours);
+            English = true;
+        }
         return;
     }
     // Context menus and message-box buttons of Qt's widgets in Russian.

@@ -6,3 +6,6 @@ class QCoreApplication;
 
 // Installs the translators for the UI language into app; call before the window is made.
 void InstallTranslations(QCoreApplication& app);
+
+// Whether InstallTranslations chose the English edition.
+bool EnglishEditionInstalled();

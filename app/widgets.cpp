@@ -14,7 +14,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 void TImage::setPicture(const QPixmap& pixmap) {
     Picture = pixmap;
     if (AutoSize && !Picture.isNull()) {
-        resize(Picture.size());
+        resize(Picture.deviceIndependentSize().toSize());
     }
     update();
 }
@@ -22,7 +22,7 @@ void TImage::setPicture(const QPixmap& pixmap) {
 void TImage::setAutoSize(bool on) {
     AutoSize = on;
     if (AutoSize && !Picture.isNull()) {
-        resize(Picture.size());
+        resize(Picture.deviceIndependentSize().toSize());
     }
 }
 
@@ -37,6 +37,9 @@ QImage& TImage::bitmap() {
 
 void TImage::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // On a screen of device pixel ratio 2 a drawing surface keeps its pixel look: each pixel
+    // becomes a square of four, not a blur. A picture of twice the size is drawn 1:1.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!Bitmap.isNull()) {
         painter.drawImage(0, 0, Bitmap);
     } else if (!Picture.isNull()) {

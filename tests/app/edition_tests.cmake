@@ -1,4 +1,5 @@
-# The program in the user's UI language. Included by this folder's CMakeLists.txt.
+# The program in the user's UI language, and on a screen of device pixel ratio 2. Included by
+# this folder's CMakeLists.txt.
 find_package(GTest REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Test LinguistTools)
 
@@ -36,3 +37,11 @@ add_test(NAME app.translations_finished
         -DSOURCES=${PROJECT_SOURCE_DIR}/app
         -DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations_finished
         -P ${CMAKE_CURRENT_SOURCE_DIR}/translations_finished.cmake)
+
+# A screen of device pixel ratio 2: the test sets QT_SCALE_FACTOR=2 itself.
+add_executable(window_hidpi_test test_hidpi.cpp)
+target_link_libraries(window_hidpi_test PRIVATE window GTest::gtest Qt6::Test)
+gtest_discover_tests(window_hidpi_test
+    TEST_PREFIX "hidpi."
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
+    DISCOVERY_TIMEOUT 60)

@@ -179,6 +179,11 @@ TEST_F(English, TheLayoutKeepsItsPlacesAndNothingIsCut) {
         }
     }
     ExpectNothingCutOrCovered(*Form);
+    // The pictures with lettering have English lettering; the others are the same.
+    EXPECT_EQ(Form->Image1->picture().toImage(), QPixmap(":/title_en.gif").toImage());
+    EXPECT_EQ(Form->Img_gen->picture().toImage(), QPixmap(":/generator_en.jpg").toImage());
+    EXPECT_NE(QPixmap(":/title_en.gif").toImage(), QPixmap(":/title.gif").toImage());
+    EXPECT_EQ(Form->Img_polz->picture().toImage(), QPixmap(":/microphone.gif").toImage());
 }
 
 TEST_F(English, CheckKeepsTheLocalesDecimalSeparator) {
@@ -197,6 +202,8 @@ TEST_F(English, QtsOwnTextsStayEnglish) {
 TEST_F(Russian, EveryTextIsTodaysToTheCharacter) {
     std::unique_ptr<TForm1> untranslated = Untranslated([] { return std::make_unique<TForm1>(); });
     EXPECT_EQ(TextsOf(*Form), TextsOf(*untranslated));
+    EXPECT_EQ(Form->Image1->picture().toImage(), QPixmap(":/title.gif").toImage());
+    EXPECT_EQ(Form->Img_gen->picture().toImage(), QPixmap(":/generator.jpg").toImage());
     EXPECT_EQ(TextsOf(*Form).at("Button1"), "Ход работы");
     EXPECT_EQ(TForm1::tr("%1 см, %2 см").arg(246).arg(828), QString("246 см, 828 см"));
     ExpectNothingCutOrCovered(*Form);
