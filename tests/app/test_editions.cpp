@@ -123,6 +123,30 @@ void ExpectNothingCutOrCovered(TForm1& form) {
     }
 }
 
+// By screenshot: no text reaches the edge of its control, where it would be cut. The labels on
+// white ground have no ink in their last column; the buttons none in the columns just inside
+// their frame.
+void ExpectNoTextAtAnEdge(TForm1& form) {
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto inkInColumn = [&](const QWidget* w, int x) {
+        const QPoint origin = w->mapTo(&form, QPoint(0, 0));
+        int ink = 0;
+        for (int y = 2; y < w->height() - 2; ++y)
+            ink += qGray(shot.pixel(origin + QPoint(x, y))) < 160;
+        return ink;
+    };
+    for (QLabel* label : {form.Label7, form.Label8, form.Label13, form.Label4, form.Label12,
+                          form.Label14, form.Label5, form.Label15}) {
+        EXPECT_EQ(inkInColumn(label, label->width() - 1), 0) << label->objectName().toStdString();
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&form) || button->width() < 40)
+            continue;
+        for (int x : {3, button->width() - 4})
+            EXPECT_EQ(inkInColumn(button, x), 0) << button->objectName().toStdString();
+    }
+}
+
 TEST_F(English, EveryTextIsEnglish) {
     ASSERT_NO_FATAL_FAILURE(ShowActive());
     const auto texts = TextsOf(*Form);
@@ -147,6 +171,7 @@ TEST_F(English, EveryTextIsEnglish) {
 
     // Texts the program writes as it runs.
     Form->Button2->click();
+    ExpectNoTextAtAnEdge(*Form);
     Form->Button14->click();
     EXPECT_EQ(Form->Lbl_ton->text(), QString("1000 Hz"));
     ExperimentState.GeneratorOn = 1;
@@ -205,6 +230,9 @@ TEST_F(Russian, EveryTextIsTodaysToTheCharacter) {
     EXPECT_EQ(Form->Image1->picture().toImage(), QPixmap(":/title.gif").toImage());
     EXPECT_EQ(Form->Img_gen->picture().toImage(), QPixmap(":/generator.jpg").toImage());
     EXPECT_EQ(TextsOf(*Form).at("Button1"), "Ход работы");
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    Form->Button2->click();
+    ExpectNoTextAtAnEdge(*Form);
     EXPECT_EQ(TForm1::tr("%1 см, %2 см").arg(246).arg(828), QString("246 см, 828 см"));
     ExpectNothingCutOrCovered(*Form);
 }
