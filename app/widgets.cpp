@@ -37,12 +37,16 @@ QImage& TImage::bitmap() {
 
 void TImage::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    // On a screen of device pixel ratio 2 a drawing surface keeps its pixel look: each pixel
-    // becomes a square of four, not a blur. A picture of twice the size is drawn 1:1.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!Bitmap.isNull()) {
+        // On a screen of device pixel ratio 2 a drawing surface keeps its pixel look: each
+        // pixel becomes a square of four, not a blur.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(0, 0, Bitmap);
     } else if (!Picture.isNull()) {
+        // A picture made for the screen's ratio is drawn 1:1; on any other ratio (1.5, or a
+        // window moved to another screen) it is scaled smoothly rather than by dropping pixels.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              !qFuzzyCompare(devicePixelRatioF(), Picture.devicePixelRatio()));
         painter.drawPixmap(0, 0, Picture);
     }
     if (hasFocus()) {
