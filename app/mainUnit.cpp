@@ -5,16 +5,19 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QString>
 #include <algorithm>
 
+#include "experiment_accessible.h"
 #include "instruments/random.h"
 #include "model/experiment.h"
 #include "platform/display_mode.h"
 #include "platform/launcher.h"
+#include "translations.h"
 
 TForm1* Form1 = nullptr;
 uint16_t SavedScreenWidth = 0;
@@ -50,6 +53,39 @@ QSize ScreenPixels() {
     return screen->geometry().size() * screen->devicePixelRatio();
 }
 
+// The pictures for these screens and this edition: of twice the size where a screen has a device
+// pixel ratio above 1, with English lettering in the English edition. At ratio 1 in Russian the
+// layout's own pictures stay and nothing more is decoded.
+void ChoosePictures(TForm1& form) {
+    const bool sharp = qGuiApp->devicePixelRatio() > 1.0;
+    const bool english = EnglishEditionInstalled();
+    if (!sharp && !english)
+        return;
+    const struct {
+        TImage* Image;
+        const char* Name;
+        const char* Type;
+        bool Lettered;
+    } pictures[] = {
+        {form.Image1, "title", ".gif", true},      {form.Image2, "waves", ".jpg", false},
+        {form.Img_din, "speaker", ".jpg", false},  {form.Image4, "speaker", ".jpg", false},
+        {form.Img_gen, "generator", ".jpg", true}, {form.Img_polz, "microphone", ".gif", false},
+    };
+    for (const auto& p : pictures) {
+        if (!sharp && !p.Lettered)
+            continue;
+        QString file = QStringLiteral(":/") + QLatin1String(p.Name);
+        if (english && p.Lettered)
+            file += QStringLiteral("_en");
+        if (sharp)
+            file += QStringLiteral("@2x");
+        QPixmap picture(file + QLatin1String(p.Type));
+        if (sharp)
+            picture.setDevicePixelRatio(2.0);
+        p.Image->setPicture(picture);
+    }
+}
+
 }  // namespace
 
 ScreenResolutionRequest RequestScreenResolution = RequestFromDisplay;
@@ -58,7 +94,9 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
+    InstallExperimentAccessibility();
     setupUi(this);
+    ChoosePictures(*this);
     setFixedSize(992, 669);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -88,7 +126,9 @@ TForm1::TForm1(QWidget* parent)
     connect(altF4, &QShortcut::activated, this, [this] { close(); });
 
     FormCreate(this);
-    connectExperiment();
+    connectGeneratorPanel();
+    connectBench();
+    connectAnswerSheet();
 }
 
 TForm1::~TForm1() {
@@ -104,7 +144,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     P2->setVisible(false);
     P3->setVisible(false);
     Lbl_prov->setText(QString());
-    Lbl_ton->setText(QString::number(ExperimentState.Frequency) + QStringLiteral(" Гц"));
+    Lbl_ton->setText(FrequencyCaption(ExperimentState.Frequency));
     const QSize screen = ScreenPixels();
     SavedScreenWidth = static_cast<uint16_t>(screen.width());
     SavedScreenHeight = static_cast<uint16_t>(screen.height());
@@ -141,6 +181,10 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
 
 void TForm1::Button5Click(QObject* /*Sender*/) {
     close();
+}
+
+QString FrequencyCaption(int32_t frequency) {
+    return TForm1::tr("%1 Гц").arg(frequency);
 }
 
 void TForm1::showCentred() {

@@ -8,15 +8,11 @@
 #include "ui_mainUnit.h"
 #include "widgets.h"
 
-#if __has_include("audio/service_thread.h")
 #include "audio/service_thread.h"
-#else
-#include <memory>
-struct TServiceThreadPending {};
-using ServiceThreadPtr = std::unique_ptr<TServiceThreadPending>;
-#endif
 
 class TForm1 : public QWidget, public Ui::TForm1Layout {
+    Q_OBJECT
+
   public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -33,9 +29,7 @@ class TForm1 : public QWidget, public Ui::TForm1Layout {
     void Button4Click(QObject* Sender);
     void Button5Click(QObject* Sender);
 
-    // The experiment on the bench and the answer sheet (experiment.cpp).
-    void Button6Click(QObject* Sender);
-    void Button7Click(QObject* Sender);
+    // The generator's front panel and its instruments (experiment_generator.cpp).
     void Button8Click(QObject* Sender);
     void Button9Click(QObject* Sender);
     void Button10Click(QObject* Sender);
@@ -45,25 +39,36 @@ class TForm1 : public QWidget, public Ui::TForm1Layout {
     void Button14Click(QObject* Sender);
     void Button15Click(QObject* Sender);
     void Button16Click(QObject* Sender);
-    void reson();
     void Graf();
     void urov();
+
+    // The microphone slider, its rays and its reading (experiment_bench.cpp).
+    void reson();
     void Img_polzMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                            int X, int Y);
     void Img_polzMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void Img_polzMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
+
+    // The answer sheet (experiment_answers.cpp).
+    void Button6Click(QObject* Sender);
+    void Button7Click(QObject* Sender);
     void Ed_aKeyPress(QObject* Sender, QChar& Key);
     void Ed_bKeyPress(QObject* Sender, QChar& Key);
     void Ed_vKeyPress(QObject* Sender, QChar& Key);
     void Ed_oKeyPress(QObject* Sender, QChar& Key);
 
-    // Wires the experiment's events; the constructor calls it last.
-    void connectExperiment();
+    // Wire the experiment screen's events; the constructor calls them last.
+    void connectGeneratorPanel();
+    void connectBench();
+    void connectAnswerSheet();
 
     // Shows the window centred on the screen in the mode now in force.
     void showCentred();
 };
+
+// "400 Гц": the frequency as Lbl_ton shows it.
+QString FrequencyCaption(int32_t frequency);
 
 // The window; set by the program entry.
 extern TForm1* Form1;

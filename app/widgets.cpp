@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <utility>
 
@@ -13,7 +14,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 void TImage::setPicture(const QPixmap& pixmap) {
     Picture = pixmap;
     if (AutoSize && !Picture.isNull()) {
-        resize(Picture.size());
+        resize(Picture.deviceIndependentSize().toSize());
     }
     update();
 }
@@ -21,7 +22,7 @@ void TImage::setPicture(const QPixmap& pixmap) {
 void TImage::setAutoSize(bool on) {
     AutoSize = on;
     if (AutoSize && !Picture.isNull()) {
-        resize(Picture.size());
+        resize(Picture.deviceIndependentSize().toSize());
     }
 }
 
@@ -37,9 +38,26 @@ QImage& TImage::bitmap() {
 void TImage::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!Bitmap.isNull()) {
+        // On a screen of device pixel ratio 2 a drawing surface keeps its pixel look: each
+        // pixel becomes a square of four, not a blur.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(0, 0, Bitmap);
     } else if (!Picture.isNull()) {
+        // A picture made for the screen's ratio is drawn 1:1; on any other ratio (1.5, or a
+        // window moved to another screen) it is scaled smoothly rather than by dropping pixels.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              !qFuzzyCompare(devicePixelRatioF(), Picture.devicePixelRatio()));
         painter.drawPixmap(0, 0, Picture);
+    }
+    if (hasFocus()) {
+        // Round the part the parent shows, so that no side of the frame hides under its edge.
+        QRect shown = rect();
+        if (parentWidget() != nullptr) {
+            shown &= parentWidget()->contentsRect().translated(-pos());
+        }
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawRect(shown.adjusted(1, 1, -1, -1));
     }
 }
 

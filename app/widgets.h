@@ -22,7 +22,8 @@ class TImage : public QWidget {
     explicit TImage(QWidget* parent = nullptr);
 
     QPixmap picture() const { return Picture; }
-    // With autoSize on, the widget takes the picture's size.
+    // With autoSize on, the widget takes the picture's size (in device-independent pixels: a
+    // picture of twice the size with device pixel ratio 2 keeps the widget's size).
     void setPicture(const QPixmap& pixmap);
     bool autoSize() const { return AutoSize; }
     void setAutoSize(bool on);

@@ -1,5 +1,7 @@
 #!/bin/sh
-# Renders the SVG sources in svg/ to the pictures the program embeds.
+# Renders the SVG sources in svg/ to the pictures the program embeds: each at its own size and
+# at twice the size (NAME@2x, for screens of device pixel ratio 2), and the two pictures with
+# lettering also with English lettering (NAME_en) for the English edition.
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert. The output is
 # committed, so a normal build never runs this.
 set -eu
@@ -7,36 +9,51 @@ cd "$(dirname "$0")"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# PNG of an SVG at its own size.
+# PNG of svg $1 (in $tmp or svg/) at zoom $2, as $tmp/$3.png.
 svg() {
-    rsvg-convert --format=png -o "$tmp/$1.png" "svg/$1.svg"
+    src=svg/$1.svg
+    [ -f "$tmp/$1.svg" ] && src=$tmp/$1.svg
+    rsvg-convert --format=png --zoom="$2" -o "$tmp/$3.png" "$src"
 }
 
 # JPEG, 24-bit, no alpha; the white ground matches the bench.
+#   jpeg SOURCE ZOOM OUTPUT QUALITY
 jpeg() {
-    svg "$1"
-    convert "$tmp/$1.png" -background white -alpha remove -alpha off \
-        -type TrueColor -sampling-factor 4:4:4 -quality "$2" -strip "$1.jpg"
+    svg "$1" "$2" "$3"
+    convert "$tmp/$3.png" -background white -alpha remove -alpha off \
+        -type TrueColor -sampling-factor 4:4:4 -quality "$4" -strip "$3.jpg"
 }
 
-# GIF with one transparent colour and at most $2 colours in all. Pixels at least
+# GIF with one transparent colour and at most $4 colours in all. Pixels at least
 # half covered are kept and blended onto white (the window's colour); the rest
 # become the transparent colour.
+#   gif SOURCE ZOOM OUTPUT COLOURS
 gif() {
-    svg "$1"
-    convert "$tmp/$1.png" -background white -alpha remove -alpha off \
-        +dither -colors "$(($2 - 1))" "$tmp/$1-flat.png"
-    convert "$tmp/$1.png" -alpha extract -threshold 50% "$tmp/$1-mask.png"
-    convert "$tmp/$1-flat.png" "$tmp/$1-mask.png" -alpha off \
-        -compose CopyOpacity -composite +dither -transparent-color white -strip "$1.gif"
+    svg "$1" "$2" "$3"
+    convert "$tmp/$3.png" -background white -alpha remove -alpha off \
+        +dither -colors "$(($4 - 1))" "$tmp/$3-flat.png"
+    convert "$tmp/$3.png" -alpha extract -threshold 50% "$tmp/$3-mask.png"
+    convert "$tmp/$3-flat.png" "$tmp/$3-mask.png" -alpha off \
+        -compose CopyOpacity -composite +dither -transparent-color white -strip "$3.gif"
 }
 
-gif title 32
-gif microphone 64
-jpeg waves 92
-jpeg speaker 92
-# the screens must stay an even dark: a higher quality keeps ringing off them
-jpeg generator 97
+# The English lettering, on the same drawings.
+sed -e 's/>Интерференция</>Interference</' -e 's/>звуковых волн</>of sound waves</' \
+    svg/title.svg >"$tmp/title_en.svg"
+sed -e 's/>ГЕНЕРАТОР ЗВУКОВОЙ</>SOUND GENERATOR</' svg/generator.svg >"$tmp/generator_en.svg"
+
+for scale in 1 2; do
+    at=""
+    [ "$scale" = 2 ] && at=@2x
+    gif title "$scale" "title$at" 32
+    gif title_en "$scale" "title_en$at" 32
+    gif microphone "$scale" "microphone$at" 64
+    jpeg waves "$scale" "waves$at" 92
+    jpeg speaker "$scale" "speaker$at" 92
+    # the screens must stay an even dark: a higher quality keeps ringing off them
+    jpeg generator "$scale" "generator$at" 97
+    jpeg generator_en "$scale" "generator_en$at" 97
+done
 
 # icon.svg is both the source and the scalable desktop icon
 rsvg-convert --format=png -w 48 -h 48 -o "$tmp/icon.png" icon.svg

@@ -2,6 +2,7 @@
 // names and descriptions that a screen reader announces instead.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
@@ -9,6 +10,10 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -33,7 +38,8 @@ const Announced kControls[] = {
     {"Button15", "Уровень 3", "Громкость генератора: амплитуда 3000"},
     {"Button16", "Уровень 4", "Громкость генератора: амплитуда 4000"},
     {"Button8", "Генератор", "Включить или выключить звуковой генератор"},
-    {"Img_polz", "Микрофон", "Перетаскивайте микрофон мышью вдоль скамьи"},
+    {"Img_polz", "Микрофон",
+     "Перетаскивайте микрофон мышью или двигайте клавишами со стрелками вдоль скамьи"},
 };
 
 void NoModeChange(uint16_t, uint16_t) {}
@@ -111,7 +117,28 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The switch goes on against ALSA's null device, in a home of its own, so no sound is made
+    // and no user's sound server is asked.
+    char home[] = "/tmp/accessibility-tests.XXXXXX";
+    if (mkdtemp(home) == nullptr) {
+        return 2;
+    }
+    const std::string runtime = std::string(home) + "/runtime";
+    mkdir(runtime.c_str(), 0700);
+    std::FILE* asoundrc = std::fopen((std::string(home) + "/.asoundrc").c_str(), "w");
+    if (asoundrc == nullptr) {
+        return 2;
+    }
+    std::fputs("pcm.!default { type null }\n", asoundrc);
+    std::fclose(asoundrc);
+    setenv("HOME", home, 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        status = RUN_ALL_TESTS();
+    }
+    std::filesystem::remove_all(home);
+    return status;
 }

@@ -51,3 +51,11 @@ add_test(NAME app.experiment_sound
 set_tests_properties(app.experiment_sound PROPERTIES
     ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "thread;sound" SKIP_RETURN_CODE 77
     TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The microphone by keys and by mouse on a real X server, typed by xdotool; skipped (77) where
+# no server starts.
+add_executable(experiment_xorg_tests test_experiment_xorg.cpp)
+target_link_libraries(experiment_xorg_tests PRIVATE window GTest::gtest Qt6::Test)
+add_test(NAME xorg.MicrophoneKeys
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xorg $<TARGET_FILE:experiment_xorg_tests>)
+set_tests_properties(xorg.MicrophoneKeys PROPERTIES LABELS xorg SKIP_RETURN_CODE 77 TIMEOUT 120)

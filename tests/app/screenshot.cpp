@@ -1,5 +1,6 @@
 // Writes a PNG of each of the window's three screens into a folder (default: the current one).
-// Runs on whatever Qt platform is in force; scripts/screenshot picks one.
+// Runs on whatever Qt platform is in force; scripts/screenshot picks one. The texts follow the UI
+// language as in the program (LANGUAGE=en for the English edition).
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -10,9 +11,12 @@
 #include "mainUnit.h"
 #include "model/experiment.h"
 #include "platform/sound_device.h"
+#include "translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the edition of the UI language, as the program starts.
+    InstallTranslations(app);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     // The display mode stays as it is: a picture of the window needs no switch.

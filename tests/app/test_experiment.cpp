@@ -556,6 +556,146 @@ TEST_F(Drag, ASecondPressDuringADragLeavesNothingAfterTheRelease) {
     EXPECT_EQ(canvas().penMode(), TXorCanvas::pmCopy);
 }
 
+// ---- The microphone moved by keys ----
+
+class MicrophoneKeys : public Experiment {
+  protected:
+    void SetUp() override {
+        Experiment::SetUp();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    // Keys go where the keyboard focus is, as from the real keyboard.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(form->windowHandle(), k, mods);
+    }
+    void focusMicrophone() {
+        form->Img_polz->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(form->Img_polz->hasFocus());
+    }
+    bool keysRested() {
+        return QTest::qWaitFor([] { return ExperimentState.Dragging == 0; }, 5000);
+    }
+    // What the student reads off the sheet and hears.
+    using Reading = std::array<std::string, 5>;
+    Reading reading() {
+        return {form->Ed_a->text().toStdString(), form->Ed_b->text().toStdString(),
+                form->Ed_v->text().toStdString(), form->Lbl_lev->text().toStdString(),
+                std::to_string(LeftTone.amplitude())};
+    }
+};
+
+TEST_F(MicrophoneKeys, KeysMoveItAlongTheTrackAndReadAsAMouseDragThere) {
+    ExperimentState.GeneratorOn = 1;  // on without sound is enough for the reading
+    focusMicrophone();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int left;
+    } steps[] = {
+        {Qt::Key_Right, Qt::NoModifier, 101},      {Qt::Key_Right, Qt::ShiftModifier, 111},
+        {Qt::Key_Left, Qt::NoModifier, 110},       {Qt::Key_Left, Qt::ShiftModifier, 100},
+        {Qt::Key_Left, Qt::NoModifier, 100},       {Qt::Key_End, Qt::NoModifier, 809},
+        {Qt::Key_Right, Qt::ShiftModifier, 809},   {Qt::Key_Left, Qt::ShiftModifier, 799},
+        {Qt::Key_Home, Qt::NoModifier, 100},       {Qt::Key_Right, Qt::KeypadModifier, 101},
+        {Qt::Key_Right, Qt::ControlModifier, 101}, {Qt::Key_Up, Qt::NoModifier, 101},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.left);
+        key(step.key, step.mods);
+        ASSERT_EQ(micLeft(), step.left);
+        EXPECT_EQ(micLeft(), form->Img_polz->x());
+        EXPECT_EQ(form->Img_polz->y(), 345);
+        const Reading byKeys = reading();
+        ASSERT_TRUE(keysRested());
+
+        // The same place reached with the mouse reads the same.
+        form->Button7Click(form->Button7);
+        form->Img_polz->move(step.left == 100 ? 101 : 100, 345);
+        press(10);
+        dragBy(step.left - micLeft());
+        release();
+        ASSERT_EQ(micLeft(), step.left);
+        EXPECT_EQ(reading(), byKeys);
+    }
+}
+
+TEST_F(MicrophoneKeys, ARunOfKeysShowsTheRaysAtTheMicrophoneUntilTheKeysRest) {
+    ExperimentState.GeneratorOn = 1;
+    focusMicrophone();
+    for (int i = 1; i <= 5; ++i) {
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(ExperimentState.Dragging, 1);
+        EXPECT_EQ(raysShown(), raysAt(100 + 10 * i + 33)) << "the rays meet the microphone";
+        EXPECT_EQ(canvas().penMode(), TXorCanvas::pmNotXor);
+    }
+    EXPECT_EQ(form->Ed_a->text().toStdString(),
+              std::to_string(EvaluateInterference(150, 83, 1000).LeftPathCm));
+    ASSERT_TRUE(keysRested());
+    EXPECT_TRUE(canvas().lines().empty()) << "the rays go when the keys rest";
+    EXPECT_EQ(canvas().penMode(), TXorCanvas::pmCopy);
+}
+
+TEST_F(MicrophoneKeys, WithTheGeneratorOffKeysMoveItSilently) {
+    focusMicrophone();
+    key(Qt::Key_End);
+    EXPECT_EQ(micLeft(), 809);
+    EXPECT_TRUE(canvas().lines().empty());
+    EXPECT_TRUE(form->Ed_a->text().isEmpty());
+    EXPECT_FALSE(form->Img_ur->hasBitmap());
+    EXPECT_TRUE(keysRested());
+}
+
+TEST_F(MicrophoneKeys, NoKeyMovesItWhileAFieldHasTheFocus) {
+    ExperimentState.GeneratorOn = 1;
+    form->Ed_o->setFocus(Qt::TabFocusReason);
+    form->Ed_o->setText("123");
+    form->Ed_o->setCursorPosition(3);
+    for (Qt::Key k : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Left})
+        key(k);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(micLeft(), 100);
+    EXPECT_EQ(ExperimentState.Dragging, 0);
+    EXPECT_TRUE(canvas().lines().empty());
+    EXPECT_EQ(form->Ed_o->cursorPosition(), 3) << "the arrows move the field's cursor";
+    EXPECT_EQ(form->Ed_o->selectedText(), QString("3")) << "Shift+Right selects";
+}
+
+TEST_F(MicrophoneKeys, TabReachesItAfterTheGeneratorButtonsAndAFrameShowsTheFocus) {
+    const QRect mic(form->Img_polz->mapTo(form.get(), QPoint(0, 0)), form->Img_polz->size());
+    const QRgb frame = form->palette().color(QPalette::Highlight).rgb();
+    auto framed = [&] {
+        const QImage shot = form->grab().toImage();
+        int n = 0;
+        for (int y = mic.top(); y < mic.top() + 100; ++y)
+            n += shot.pixel(mic.left() + 1, y) == frame;
+        return n;
+    };
+    EXPECT_EQ(framed(), 0);
+    form->Button16->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(form->Img_polz->hasFocus());
+    EXPECT_GT(framed(), 20) << "a dashed frame down the left side";
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(form->Button6->hasFocus());
+    EXPECT_EQ(framed(), 0);
+}
+
+TEST_F(MicrophoneKeys, TheMouseTakesOverARunOfKeys) {
+    ExperimentState.GeneratorOn = 1;
+    focusMicrophone();
+    key(Qt::Key_Right);
+    press(10);  // a press during the run starts a mouse drag
+    dragBy(20);
+    dragBy(20);
+    QTest::qWait(3 * 400);
+    EXPECT_EQ(ExperimentState.Dragging, 1) << "the keys' rest does not end the mouse's drag";
+    EXPECT_FALSE(canvas().lines().empty());
+    release();
+    EXPECT_TRUE(canvas().lines().empty());
+    EXPECT_EQ(micLeft(), 141);
+}
+
 // ---- The answer sheet ----
 
 struct Keys {

@@ -336,7 +336,8 @@ TEST_F(Layout, AccessibleNamesAndDescriptions) {
         {Form->Button15, "Уровень 3", "Громкость генератора: амплитуда 3000"},
         {Form->Button16, "Уровень 4", "Громкость генератора: амплитуда 4000"},
         {Form->Button8, "Генератор", "Включить или выключить звуковой генератор"},
-        {Form->Img_polz, "Микрофон", "Перетаскивайте микрофон мышью вдоль скамьи"},
+        {Form->Img_polz, "Микрофон",
+         "Перетаскивайте микрофон мышью или двигайте клавишами со стрелками вдоль скамьи"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Widget->objectName().toStdString());
@@ -366,6 +367,8 @@ std::vector<std::string> TabRound(QWidget* start) {
     return names;
 }
 
+// The microphone joins the chain after the generator's buttons, so that the lab can be done by
+// keyboard alone.
 TEST_F(Layout, TabOrderRunsThroughTheVisibleControls) {
     ShowActive();
     using Names = std::vector<std::string>;
@@ -379,7 +382,7 @@ TEST_F(Layout, TabOrderRunsThroughTheVisibleControls) {
         TabRound(Form->Button1),
         (Names{"Button1",  "Button2",  "Button3",  "Button4",  "Button5",  "Button8",  "Button9",
                "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
-               "Button6",  "Button7",  "Ed_a",     "Ed_b",     "Ed_v",     "Ed_o"}));
+               "Img_polz", "Button6",  "Button7",  "Ed_a",     "Ed_b",     "Ed_v",     "Ed_o"}));
 }
 
 }  // namespace

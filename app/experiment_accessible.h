@@ -1,0 +1,33 @@
+// What a screen reader learns of the experiment screen beyond names and descriptions: the
+// microphone as a slider whose value is its two path lengths, the generator switch as a
+// checkable button, and the changes of the readings.
+#pragma once
+
+#include <QString>
+
+class QObject;
+class QWidget;
+class TForm1;
+
+// Puts the experiment's accessible objects in place; once per program, before any is asked for.
+void InstallExperimentAccessibility();
+
+// The microphone's accessible value: its path lengths, "472 см, 472 см".
+QString MicrophoneValue(const TForm1& form);
+
+// Tells a listening screen reader that a control's value is now value.
+void AnnounceValue(QObject* control, const QString& value);
+
+// Tells a listening screen reader that the generator switch is now on or off.
+void AnnounceSwitch(QWidget* button);
+
+// Sets a label's or a field's text and, when it changed, tells a screen reader.
+template <typename Widget>
+void SetTextAnnounced(Widget* widget, const QString& text) {
+    if (widget->text() == text) {
+        widget->setText(text);
+        return;
+    }
+    widget->setText(text);
+    AnnounceValue(widget, text);
+}
