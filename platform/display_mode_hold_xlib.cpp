@@ -73,13 +73,19 @@ class Holder {
                         reinterpret_cast<const unsigned char*>(&pid), 1);
         XGrabServer(Dpy);
         Record record = Read();
+        // A killed program's window id may have come back as ours: that share is gone.
+        record.Holders.erase(std::remove(record.Holders.begin(), record.Holders.end(), Self),
+                             record.Holders.end());
         const ScreenSize now = XCurrentScreenSize(Dpy);
         const bool stale =
             record.Holders.empty() && (now.Width != Ours.Width || now.Height != Ours.Height);
         if (!record.Present || stale) {
             record.Size = now;
         }
-        record.Holders.push_back(Self);
+        // A killed program's window id may come back as ours.
+        if (std::find(record.Holders.begin(), record.Holders.end(), Self) == record.Holders.end()) {
+            record.Holders.push_back(Self);
+        }
         Write(record);
         XUngrabServer(Dpy);
         XSync(Dpy, False);
@@ -263,5 +269,8 @@ void DisplayModeHold::Leave() {
         const char byte = 1;
         [[maybe_unused]] const ssize_t n = write(Shared->Wake[1], &byte, 1);
     }
-    WaitFor([this] { return Shared->Left.load(std::memory_order_relaxed); });
+    // A join that never came back is a server that does not answer: no use waiting again.
+    if ((Shared->Joined.load(std::memory_order_relaxed) & State::Done) != 0) {
+        WaitFor([this] { return Shared->Left.load(std::memory_order_relaxed); });
+    }
 }
