@@ -5,7 +5,9 @@
 #   test_xorg_program.sh PROGRAM WM_DELETE_HELPER CASE
 # CASE: button ("Закрыть" clicked), wm-delete (the title bar's close), alt-f4 (the keys),
 #       sigterm; after-kill (a program killed, then a new one closed);
-#       two-first-closes-first, two-second-closes-first (two programs at once).
+#       two-first-closes-first, two-second-closes-first (two programs at once);
+#       close-in-sound-freeze ("Закрыть" while the sound server is stopped with the tone on; run
+#       inside scripts/with-pulse, whose server's pid is SI_PULSE_PID).
 set -uo pipefail
 program=$1
 wm_delete=$2
@@ -74,9 +76,9 @@ close_with() {
             ;;
     esac
 }
-# ended PID: the program ends by itself, with status 0.
+# ended PID [TENTHS]: the program ends by itself (within TENTHS), with status 0.
 ended() {
-    wait_for 300 not_running "$1" || fail "the program did not end"
+    wait_for "${2:-300}" not_running "$1" || fail "the program did not end"
     wait "$1"
     local status=$?
     [[ $status -eq 0 ]] || fail "the program ended with status $status"
@@ -120,6 +122,21 @@ case $case_name in
         mode_is 1024x768 || fail "mode while the other program runs is $(mode)"
         close_with button "$3" "$4"
         ended "$3"
+        ;;
+    close-in-sound-freeze)
+        [[ -n ${SI_PULSE_PID:-} ]] || fail "no sound server to stop"
+        sink_inputs() { [[ -n $(pactl list short sink-inputs 2>/dev/null) ]]; }
+        start
+        # "Эксперимент", then the generator switch on the bench.
+        xdotool mousemove --window "$window" 337 644 click 1
+        sleep 0.3
+        xdotool mousemove --window "$window" 562 199 click 1
+        wait_for 100 sink_inputs || fail "the generator did not start playing"
+        kill -STOP "$SI_PULSE_PID"
+        close_with button "$pid" "$window"
+        # The end may not wait on the frozen server: 2 s at most.
+        ended "$pid" 20
+        kill -CONT "$SI_PULSE_PID"
         ;;
     *)
         fail "unknown case"
