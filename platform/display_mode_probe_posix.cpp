@@ -56,3 +56,23 @@ bool WaylandDisplayListens() {
     close(fd);
     return ok;
 }
+
+bool DisplayToOpen(const std::string& platform, std::string& why) {
+    // A platform that needs neither (offscreen, vnc) is left to the toolkit.
+    const bool x11 = platform.empty() || platform.find("xcb") != std::string::npos;
+    const bool wayland = platform.empty() || platform.find("wayland") != std::string::npos;
+    if (!x11 && !wayland) {
+        return true;
+    }
+    if ((x11 && XDisplayAnswers()) || (wayland && WaylandDisplayListens())) {
+        return true;
+    }
+    const char* display = std::getenv("DISPLAY");
+    why = "there is no X11 or Wayland display to open ";
+    if (display == nullptr || *display == '\0') {
+        why += "(DISPLAY is not set).";
+    } else {
+        why += "(the X server at DISPLAY=" + std::string(display) + " does not answer).";
+    }
+    return false;
+}
