@@ -6,12 +6,14 @@
 #include <QStringList>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "mainUnit.h"
 #include "platform/display_mode.h"
 #include "platform/display_mode_hold.h"
 #include "platform/display_mode_probe.h"
 #include "termination.h"
+#include "termination_deadline.h"
 
 namespace {
 
@@ -61,29 +63,13 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
 }
 
 // Asked before the toolkit starts: without a display it aborts, and on a server that does not
-// answer it waits for ever. A platform chosen by QT_QPA_PLATFORM that needs neither (offscreen)
-// is left to Qt.
+// answer it waits for ever.
 bool HasDisplayToOpen() {
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    const bool x11 = chosen.isEmpty() || chosen.contains("xcb");
-    const bool wayland = chosen.isEmpty() || chosen.contains("wayland");
-    if (!x11 && !wayland) {
+    std::string why;
+    if (DisplayToOpen(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(), why)) {
         return true;
     }
-    if ((x11 && XDisplayAnswers()) || (wayland && WaylandDisplayListens())) {
-        return true;
-    }
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) {
-        std::fprintf(stderr,
-                     "%s: there is no X11 or Wayland display to open (DISPLAY is not set).\n",
-                     ProgramName);
-    } else {
-        std::fprintf(stderr,
-                     "%s: there is no X11 or Wayland display to open (the X server at DISPLAY=%s "
-                     "does not answer).\n",
-                     ProgramName, display.constData());
-    }
+    std::fprintf(stderr, "%s: %s\n", ProgramName, why.c_str());
     return false;
 }
 
@@ -103,12 +89,9 @@ int RunLaboratory() {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         hold.emplace(ScreenSize{1024, 768});
     }
-    TerminationWatch watch(nullptr, [&hold] {
-        if (hold) {
-            hold->Leave();
-        }
-    });
-    watch.enableDeadline();
+    // Outlives the window: the window's end is what may hang.
+    std::optional<EndDeadline> deadline;
+    TerminationWatch watch;
     TForm1 form;
     Form1 = &form;
     if (hold && hold->Holding()) {
@@ -117,10 +100,14 @@ int RunLaboratory() {
         Hold = &*hold;
         RequestScreenResolution = GiveBackThroughHold;
     }
+    // Gives the display back as the window's end would, from the deadline's thread.
+    deadline.emplace([request = RequestScreenResolution, width = SavedScreenWidth,
+                      height = SavedScreenHeight] { request(width, height); });
     watch.setWindow(&form);
     form.showCentred();
     const int status = QApplication::exec();
-    watch.armDeadline();
+    // The window has closed: the rest of the end must not hang.
+    EndDeadline::Arm();
     return status;
 }
 

@@ -1,14 +1,10 @@
 // Closes a window on SIGTERM, SIGINT and SIGHUP as its close button does, so that the end of a
-// desktop session still releases the sound device and restores the display mode; and, as a last
-// resort, ends a process whose end hangs, giving the display back first.
+// desktop session still releases the sound device and restores the display mode.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <atomic>
-#include <functional>
-#include <thread>
 
 class QSocketNotifier;
 
@@ -17,8 +13,7 @@ class QSocketNotifier;
 // destroyed then changes nothing instead of killing the program half way.
 class TerminationWatch : public QObject {
   public:
-    // `giveBack` restores the display; the deadline calls it from a thread of its own.
-    explicit TerminationWatch(QWidget* window = nullptr, std::function<void()> giveBack = {});
+    explicit TerminationWatch(QWidget* window = nullptr);
     ~TerminationWatch() override;
 
     TerminationWatch(const TerminationWatch&) = delete;
@@ -26,19 +21,9 @@ class TerminationWatch : public QObject {
 
     void setWindow(QWidget* window) { Window = window; }
 
-    // From here on, a signal, or armDeadline(), gives the process about 1.5 s to end: after that
-    // it is ended with status 0 once the display is given back, whatever the threads are doing.
-    void enableDeadline();
-    // The window has closed: the rest of the end must not hang.
-    void armDeadline();
-
   private:
     void signalled();
-    void watchDeadline();
 
     QPointer<QWidget> Window;
     QSocketNotifier* Notifier = nullptr;
-    std::function<void()> GiveBack;
-    std::thread Deadline;
-    std::atomic<bool> Stopping{false};
 };
