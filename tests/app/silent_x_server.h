@@ -16,7 +16,8 @@ class SilentXServer {
             const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
-            const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+            std::string name = "/tmp/.X11-unix/X";
+            name += std::to_string(n);
             std::memcpy(address.sun_path + 1, name.data(), name.size());
             const auto length =
                 static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
@@ -24,7 +25,8 @@ class SilentXServer {
                 bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
                 listen(fd, 64) == 0) {
                 Fd = fd;
-                Display = ":" + std::to_string(n);
+                Display = ':';
+                Display += std::to_string(n);
             } else {
                 close(fd);
             }

@@ -101,7 +101,9 @@ TEST(CommandLine, AnyOtherArgumentIsAnErrorOfOneLine) {
         {""},
     };
     for (const QStringList& arguments : cases) {
-        SCOPED_TRACE("'" + arguments.join("' '").toStdString() + "'");
+        SCOPED_TRACE(
+            (QStringLiteral("'") + arguments.join(QStringLiteral("' '")) + QLatin1Char('\''))
+                .toStdString());
         const Outcome run = RunProgram(arguments);
         EXPECT_EQ(run.Status, 2);
         EXPECT_FALSE(run.Crashed);

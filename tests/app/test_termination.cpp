@@ -17,6 +17,7 @@
 
 #include "form_fixture.h"
 #include "termination.h"
+#include "termination_deadline.h"
 
 namespace {
 
@@ -103,12 +104,12 @@ TEST(TerminationDeadline, AnEndThatHangsIsCutShortAfterTheDisplayIsGivenBack) {
         SCOPED_TRACE(bySignal ? "after SIGTERM" : "after the window closed");
         EXPECT_EXIT(
             {
-                TerminationWatch watch(nullptr, [] { std::fputs("display given back\n", stderr); });
-                watch.enableDeadline();
+                TerminationWatch watch;
+                EndDeadline deadline([] { std::fputs("display given back\n", stderr); });
                 if (bySignal) {
                     raise(SIGTERM);
                 } else {
-                    watch.armDeadline();
+                    EndDeadline::Arm();
                 }
                 std::this_thread::sleep_for(std::chrono::seconds(30));
                 std::_Exit(3);
