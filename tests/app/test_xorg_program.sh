@@ -6,7 +6,7 @@
 # CASE: button ("Закрыть" clicked), wm-delete (the title bar's close), alt-f4 (the keys),
 #       sigterm; after-kill (a program killed, then a new one closed);
 #       two-first-closes-first, two-second-closes-first (two programs at once);
-#       close-in-sound-freeze ("Закрыть" while the sound server is stopped with the tone on; run
+#       freeze-METHOD (closed by METHOD while the sound server is stopped with the tone on; run
 #       inside scripts/with-pulse, whose server's pid is SI_PULSE_PID).
 set -uo pipefail
 program=$1
@@ -123,7 +123,7 @@ case $case_name in
         close_with button "$3" "$4"
         ended "$3"
         ;;
-    close-in-sound-freeze)
+    freeze-*)
         [[ -n ${SI_PULSE_PID:-} ]] || fail "no sound server to stop"
         sink_inputs() { [[ -n $(pactl list short sink-inputs 2>/dev/null) ]]; }
         start
@@ -133,7 +133,7 @@ case $case_name in
         xdotool mousemove --window "$window" 562 199 click 1
         wait_for 100 sink_inputs || fail "the generator did not start playing"
         kill -STOP "$SI_PULSE_PID"
-        close_with button "$pid" "$window"
+        close_with "${case_name#freeze-}" "$pid" "$window"
         # The end may not wait on the frozen server: 2 s at most.
         ended "$pid" 20
         kill -CONT "$SI_PULSE_PID"
