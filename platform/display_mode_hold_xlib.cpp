@@ -12,12 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/display_mode_call.h"
 #include "platform/display_mode_hold.h"
 #include "platform/display_mode_xlib.h"
 
 // The holder's thread owns the X connection that keeps its marker window, and so its share in
 // the record, alive: when the process dies, the server destroys the window, and the next program
-// to look finds the share gone. The window thread talks to it through atomics and a pipe only.
+// to look finds the share gone. The window thread talks to it through atomics and a pipe only;
+// the two answers are released and acquired, as the library's process-wide state passes along.
 struct DisplayModeHold::State {
     static constexpr uint64_t Done = uint64_t{1} << 63;
     static constexpr uint64_t WithRecord = uint64_t{1} << 62;
@@ -198,23 +200,25 @@ void AwaitLeave(const DisplayModeHold::State& state) {
 
 void Hold(const std::shared_ptr<DisplayModeHold::State>& state, const std::string& name,
           ScreenSize ours) {
-    Display* display = name.empty() ? nullptr : XOpenDisplay(name.c_str());
+    Display* display = name.empty() ? nullptr
+                                    : OpenOneAtATime([&name] { return XOpenDisplay(name.c_str()); },
+                                                     static_cast<Display*>(nullptr), Bound);
     if (display == nullptr) {
-        state->Joined.store(DisplayModeHold::State::Done, std::memory_order_relaxed);
+        state->Joined.store(DisplayModeHold::State::Done, std::memory_order_release);
         AwaitLeave(*state);
-        state->Left.store(true, std::memory_order_relaxed);
+        state->Left.store(true, std::memory_order_release);
         return;
     }
     XErrorHandler previous = XSetErrorHandler(IgnoreXError);
     Holder holder(display, ours);
-    state->Joined.store(DisplayModeHold::State::Done | holder.Join(), std::memory_order_relaxed);
+    state->Joined.store(DisplayModeHold::State::Done | holder.Join(), std::memory_order_release);
     XSetErrorHandler(previous);
     AwaitLeave(*state);
     previous = XSetErrorHandler(IgnoreXError);
     holder.Leave();
     XSetErrorHandler(previous);
     XCloseDisplay(display);
-    state->Left.store(true, std::memory_order_relaxed);
+    state->Left.store(true, std::memory_order_release);
 }
 
 // Waits at most the bound for `ready`, in short sleeps.
@@ -237,18 +241,18 @@ bool WaitFor(Ready ready) {
 DisplayModeHold::DisplayModeHold(ScreenSize Ours) : Shared(std::make_shared<State>()) {
     if (pipe2(Shared->Wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         Shared->Wake[0] = Shared->Wake[1] = -1;
-        Shared->Joined.store(State::Done, std::memory_order_relaxed);
-        Shared->Left.store(true, std::memory_order_relaxed);
+        Shared->Joined.store(State::Done, std::memory_order_release);
+        Shared->Left.store(true, std::memory_order_release);
         return;
     }
     try {
         std::thread(Hold, Shared, DisplayName(), Ours).detach();
     } catch (const std::system_error&) {
-        Shared->Joined.store(State::Done, std::memory_order_relaxed);
-        Shared->Left.store(true, std::memory_order_relaxed);
+        Shared->Joined.store(State::Done, std::memory_order_release);
+        Shared->Left.store(true, std::memory_order_release);
         return;
     }
-    WaitFor([this] { return (Shared->Joined.load(std::memory_order_relaxed) & State::Done) != 0; });
+    WaitFor([this] { return (Shared->Joined.load(std::memory_order_acquire) & State::Done) != 0; });
 }
 
 DisplayModeHold::~DisplayModeHold() {
@@ -256,11 +260,11 @@ DisplayModeHold::~DisplayModeHold() {
 }
 
 bool DisplayModeHold::Holding() const {
-    return (Shared->Joined.load(std::memory_order_relaxed) & State::WithRecord) != 0;
+    return (Shared->Joined.load(std::memory_order_acquire) & State::WithRecord) != 0;
 }
 
 ScreenSize DisplayModeHold::SizeToGiveBack() const {
-    const uint64_t joined = Shared->Joined.load(std::memory_order_relaxed);
+    const uint64_t joined = Shared->Joined.load(std::memory_order_acquire);
     return (joined & State::WithRecord) != 0 ? UnpackSize(joined) : ScreenSize{};
 }
 
@@ -270,7 +274,7 @@ void DisplayModeHold::Leave() {
         [[maybe_unused]] const ssize_t n = write(Shared->Wake[1], &byte, 1);
     }
     // A join that never came back is a server that does not answer: no use waiting again.
-    if ((Shared->Joined.load(std::memory_order_relaxed) & State::Done) != 0) {
-        WaitFor([this] { return Shared->Left.load(std::memory_order_relaxed); });
+    if ((Shared->Joined.load(std::memory_order_acquire) & State::Done) != 0) {
+        WaitFor([this] { return Shared->Left.load(std::memory_order_acquire); });
     }
 }

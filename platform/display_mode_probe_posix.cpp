@@ -19,10 +19,14 @@ bool XDisplayAnswers() {
     // xcb rather than Xlib: it keeps no process-wide state and never ends the process itself.
     const auto answer = CallWithBound(
         [name = std::string(display)]() -> uint64_t {
-            xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-            const bool ok = xcb_connection_has_error(connection) == 0;
-            xcb_disconnect(connection);
-            return ok ? 1 : 0;
+            return OpenOneAtATime(
+                [&name]() -> uint64_t {
+                    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+                    const bool ok = xcb_connection_has_error(connection) == 0;
+                    xcb_disconnect(connection);
+                    return ok ? 1 : 0;
+                },
+                uint64_t{0}, std::chrono::milliseconds(2000));
         },
         std::chrono::milliseconds(2000));
     return answer.value_or(0) == 1;

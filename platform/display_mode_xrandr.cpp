@@ -28,7 +28,9 @@ bool HasRandr(Display* display) {
 class XConnection {
   public:
     explicit XConnection(const std::string& name)
-        : Dpy(name.empty() ? nullptr : XOpenDisplay(name.c_str())) {}
+        : Dpy(name.empty() ? nullptr
+                           : OpenOneAtATime([&name] { return XOpenDisplay(name.c_str()); },
+                                            static_cast<Display*>(nullptr), CallBound)) {}
     ~XConnection() {
         if (Dpy != nullptr) {
             XCloseDisplay(Dpy);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display_mode.h"
+#include "platform/display_mode_call.h"
 #include "platform/display_mode_hold.h"
 #include "platform/display_mode_probe.h"
 #include "silent_x_server.h"
@@ -84,7 +85,7 @@ TEST(DisplayMode, AServerThatDoesNotAnswerIsNoServer) {
 // would have left it.
 class Record {
   public:
-    Record() : Dpy(XOpenDisplay(nullptr)) {}
+    Record() : Dpy(Open()) {}
     ~Record() {
         if (Dpy != nullptr) {
             XCloseDisplay(Dpy);
@@ -120,7 +121,7 @@ class Record {
     }
     // The window of a client that has gone: the share of a program that was killed.
     long Gone() {
-        Display* other = XOpenDisplay(nullptr);
+        Display* other = Open();
         const Window window =
             XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
         XSync(other, False);
@@ -130,6 +131,11 @@ class Record {
     bool Ok() const { return Dpy != nullptr; }
 
   private:
+    // Under the display layer's lock, as every connection of the process is opened.
+    static Display* Open() {
+        return OpenOneAtATime([] { return XOpenDisplay(nullptr); }, static_cast<Display*>(nullptr),
+                              std::chrono::seconds(10));
+    }
     Atom RecordAtom() { return XInternAtom(Dpy, "_SOUND_INTERFERENCE_DISPLAY_MODE", False); }
     Display* Dpy;
 };
