@@ -5,7 +5,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,6 +84,40 @@ TEST(DisplayMode, AServerThatDoesNotAnswerIsNoServer) {
     DisplayModeHold hold({1024, 768});
     EXPECT_FALSE(hold.Holding());
     hold.Leave();
+}
+
+// A Wayland compositor is found at WAYLAND_DISPLAY, a name within XDG_RUNTIME_DIR or a full path.
+TEST(DisplayProbe, AWaylandSocketThatListens) {
+    char folder[] = "/tmp/wayland-probe.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string socketPath = std::string(folder) + "/wayland-7";
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    const struct {
+        const char* Display;  // nullptr: unset
+        const char* Runtime;
+        bool Listens;
+    } cases[] = {
+        {"wayland-7", folder, true},  {socketPath.c_str(), "/nonexistent", true},
+        {"wayland-8", folder, false}, {"wayland-7", nullptr, false},
+        {nullptr, folder, false},     {"", folder, false},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(std::string(t.Display ? t.Display : "(unset)") + " in " +
+                     (t.Runtime ? t.Runtime : "(unset)"));
+        t.Display ? setenv("WAYLAND_DISPLAY", t.Display, 1) : unsetenv("WAYLAND_DISPLAY");
+        t.Runtime ? setenv("XDG_RUNTIME_DIR", t.Runtime, 1) : unsetenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(WaylandDisplayListens(), t.Listens);
+    }
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+    close(listener);
+    unlink(socketPath.c_str());
+    rmdir(folder);
 }
 
 // The record on the root window, read and written as another program, or one that was killed,
