@@ -1,21 +1,131 @@
-// The program entry: the laboratory window until it is closed.
+// The program entry: the command line, a display to open, then the laboratory window until it
+// is closed.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "mainUnit.h"
+#include "platform/display_mode.h"
+#include "platform/display_mode_hold.h"
+#include "platform/display_mode_probe.h"
 #include "termination.h"
+#include "termination_deadline.h"
 #include "translations.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    InstallTranslations(app);
+namespace {
+
+constexpr char ProgramName[] = "sound-interference";
+
+// --help and --version answer on stdout and end the program; anything else is an error, status
+// 2. Qt's own options (-style, -reverse, ...) are errors too: the window's look is fixed.
+// Nothing: go on.
+std::optional<int> ReadCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A school physics lab on the interference of sound waves."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    QString error;
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+    }
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s See '%s --help'.\n", ProgramName,
+                     qPrintable(error.simplified()), ProgramName);
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object the parser cannot know our name.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QLatin1String(ProgramName));
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", ProgramName, SOUND_INTERFERENCE_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// Asked before the toolkit starts: without a display it aborts, and on a server that does not
+// answer it waits for ever.
+bool HasDisplayToOpen() {
+    std::string why;
+    if (DisplayToOpen(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(), why)) {
+        return true;
+    }
+    std::fprintf(stderr, "%s: %s\n", ProgramName, why.c_str());
+    return false;
+}
+
+DisplayModeHold* Hold = nullptr;
+
+// At the window's end the display goes back through the record on the X display, which knows
+// the size from before the first of several programs, or before one that was killed.
+void GiveBackThroughHold(uint16_t /*Width*/, uint16_t /*Height*/) {
+    Hold->Leave();
+}
+
+int RunLaboratory() {
     // Lets the desktop match the window to its menu entry (taskbar, Alt+Tab, Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.SoundInterference"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));
+    std::optional<DisplayModeHold> hold;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        hold.emplace(ScreenSize{1024, 768});
+    }
+    // Outlives the window: the window's end is what may hang.
+    std::optional<EndDeadline> deadline;
     TerminationWatch watch;
     TForm1 form;
     Form1 = &form;
+    if (hold && hold->Holding()) {
+        SavedScreenWidth = hold->SizeToGiveBack().Width;
+        SavedScreenHeight = hold->SizeToGiveBack().Height;
+        Hold = &*hold;
+        RequestScreenResolution = GiveBackThroughHold;
+    }
+    // Gives the display back as the window's end would, from the deadline's thread.
+    deadline.emplace([request = RequestScreenResolution, width = SavedScreenWidth,
+                      height = SavedScreenHeight] { request(width, height); });
     watch.setWindow(&form);
     form.showCentred();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The window has closed: the rest of the end must not hang.
+    EndDeadline::Arm();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const std::optional<int> done = ReadCommandLine(argc, argv)) {
+        return *done;
+    }
+    if (!HasDisplayToOpen()) {
+        return 1;
+    }
+    // Qt sees no argument of ours: its own options are not taken.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    InstallTranslations(app);
+    const int status = RunLaboratory();
+    return status;
 }

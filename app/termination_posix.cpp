@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cerrno>
 
+#include "termination_deadline.h"
+
 namespace {
 
 // The handler may only write to the pipe; the window thread reads it through the notifier.
@@ -19,6 +21,8 @@ void OnSignal(int signo) {
     const int saved = errno;
     const char byte = static_cast<char>(signo);
     [[maybe_unused]] const ssize_t n = write(SignalPipe[1], &byte, 1);
+    // Should the window thread be stuck, the program still ends.
+    EndDeadline::Arm();
     errno = saved;
 }
 

@@ -1,18 +1,36 @@
-#include "platform/display_mode.h"
-
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/display_mode.h"
+#include "platform/display_mode_call.h"
+#include "platform/display_mode_xlib.h"
+
 namespace {
+
+// A healthy server answers within milliseconds; one that does not is taken as no display.
+constexpr std::chrono::milliseconds CallBound(1500);
 
 // Quiet X errors: a refused mode is not reported.
 int IgnoreXError(Display* /*display*/, XErrorEvent* /*event*/) {
     return 0;
 }
 
+bool HasRandr(Display* display) {
+    int event_base = 0;
+    int error_base = 0;
+    return XRRQueryExtension(display, &event_base, &error_base) != 0;
+}
+
+// One connection for one call, opened and closed on the calling thread.
 class XConnection {
   public:
-    XConnection() : Dpy(XOpenDisplay(nullptr)) {}
+    explicit XConnection(const std::string& name)
+        : Dpy(name.empty() ? nullptr
+                           : OpenOneAtATime([&name] { return XOpenDisplay(name.c_str()); },
+                                            static_cast<Display*>(nullptr), CallBound)) {}
     ~XConnection() {
         if (Dpy != nullptr) {
             XCloseDisplay(Dpy);
@@ -26,18 +44,35 @@ class XConnection {
     Display* Dpy;
 };
 
-bool HasRandr(Display* display) {
-    int event_base = 0;
-    int error_base = 0;
-    return XRRQueryExtension(display, &event_base, &error_base) != 0;
-}
-
 }  // namespace
 
-void SetScreenResolution(uint16_t Width, uint16_t Height) {
-    XConnection connection;
-    Display* display = connection.get();
-    if (display == nullptr || !HasRandr(display)) {
+std::string DisplayName() {
+    const char* name = std::getenv("DISPLAY");
+    return name != nullptr ? name : "";
+}
+
+ScreenSize XCurrentScreenSize(Display* display) {
+    if (!HasRandr(display)) {
+        return {};
+    }
+    ScreenSize result;
+    const Window root = DefaultRootWindow(display);
+    if (XRRScreenConfiguration* config = XRRGetScreenInfo(display, root)) {
+        int count = 0;
+        const XRRScreenSize* sizes = XRRConfigSizes(config, &count);
+        Rotation rotation = 0;
+        const SizeID current = XRRConfigCurrentConfiguration(config, &rotation);
+        if (current < count) {
+            result.Width = static_cast<uint16_t>(sizes[current].width);
+            result.Height = static_cast<uint16_t>(sizes[current].height);
+        }
+        XRRFreeScreenConfigInfo(config);
+    }
+    return result;
+}
+
+void XSetScreenSize(Display* display, uint16_t Width, uint16_t Height) {
+    if (!HasRandr(display)) {
         return;
     }
     XErrorHandler previous = XSetErrorHandler(IgnoreXError);
@@ -59,24 +94,24 @@ void SetScreenResolution(uint16_t Width, uint16_t Height) {
     XSetErrorHandler(previous);
 }
 
+void SetScreenResolution(uint16_t Width, uint16_t Height) {
+    CallWithBound(
+        [name = DisplayName(), Width, Height]() -> uint64_t {
+            XConnection connection(name);
+            if (connection.get() != nullptr) {
+                XSetScreenSize(connection.get(), Width, Height);
+            }
+            return 0;
+        },
+        CallBound);
+}
+
 ScreenSize CurrentScreenResolution() {
-    XConnection connection;
-    Display* display = connection.get();
-    if (display == nullptr || !HasRandr(display)) {
-        return {};
-    }
-    ScreenSize result;
-    const Window root = DefaultRootWindow(display);
-    if (XRRScreenConfiguration* config = XRRGetScreenInfo(display, root)) {
-        int count = 0;
-        const XRRScreenSize* sizes = XRRConfigSizes(config, &count);
-        Rotation rotation = 0;
-        const SizeID current = XRRConfigCurrentConfiguration(config, &rotation);
-        if (current < count) {
-            result.Width = static_cast<uint16_t>(sizes[current].width);
-            result.Height = static_cast<uint16_t>(sizes[current].height);
-        }
-        XRRFreeScreenConfigInfo(config);
-    }
-    return result;
+    const auto answer = CallWithBound(
+        [name = DisplayName()]() -> uint64_t {
+            XConnection connection(name);
+            return connection.get() != nullptr ? PackSize(XCurrentScreenSize(connection.get())) : 0;
+        },
+        CallBound);
+    return answer ? UnpackSize(*answer) : ScreenSize{};
 }

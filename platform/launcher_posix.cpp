@@ -24,15 +24,16 @@ std::string FindFirstProgram(const std::vector<std::string>& programs, std::stri
         std::string_view rest = path;
         while (true) {
             const size_t colon = rest.find(':');
-            std::string_view folder = rest.substr(0, colon);
-            // An empty entry in PATH means the current folder.
-            std::string candidate = folder.empty() ? std::string(".") : std::string(folder);
-            candidate += '/';
-            candidate += program;
-            struct stat info {};
-            if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-                access(candidate.c_str(), X_OK) == 0) {
-                return candidate;
+            const std::string_view folder = rest.substr(0, colon);
+            if (!folder.empty() && folder.front() == '/') {
+                std::string candidate(folder);
+                candidate += '/';
+                candidate += program;
+                struct stat info {};
+                if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                    access(candidate.c_str(), X_OK) == 0) {
+                    return candidate;
+                }
             }
             if (colon == std::string_view::npos) {
                 break;
@@ -43,9 +44,22 @@ std::string FindFirstProgram(const std::vector<std::string>& programs, std::stri
     return {};
 }
 
+std::string ProgramSearchPath() {
+    if (const char* path = std::getenv("PATH")) {
+        return path;
+    }
+    const size_t size = confstr(_CS_PATH, nullptr, 0);
+    if (size == 0) {
+        return {};
+    }
+    std::string path(size, '\0');
+    confstr(_CS_PATH, path.data(), size);
+    path.resize(size - 1);
+    return path;
+}
+
 bool LaunchCalculator() {
-    const char* path = std::getenv("PATH");
-    const std::string program = FindFirstProgram(CalculatorPrograms(), path ? path : "");
+    const std::string program = FindFirstProgram(CalculatorPrograms(), ProgramSearchPath());
     if (program.empty()) {
         return false;
     }

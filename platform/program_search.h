@@ -9,5 +9,9 @@
 const std::vector<std::string>& CalculatorPrograms();
 
 // The full path of the first of `programs` found as an executable file on `path` (a PATH-style
-// list of folders); empty when none is there.
+// list of folders); empty when none is there. Empty and relative entries are skipped: the
+// current folder is no place to take a program from.
 std::string FindFirstProgram(const std::vector<std::string>& programs, std::string_view path);
+
+// The folders to look in: PATH, or the system's default path when PATH is unset.
+std::string ProgramSearchPath();

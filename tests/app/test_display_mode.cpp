@@ -1,11 +1,24 @@
 // The display-mode requests against a real X server (run inside scripts/with-xorg, whose screen
 // offers 1280x1024 and 1024x768).
 #include <gtest/gtest.h>
+// After gtest: Xlib's macros (None) would clash with its names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/display_mode.h"
+#include "platform/display_mode_call.h"
+#include "platform/display_mode_hold.h"
+#include "platform/display_mode_probe.h"
+#include "silent_x_server.h"
 
 namespace {
 
@@ -41,6 +54,174 @@ TEST(DisplayMode, WithoutAServerNothingHappens) {
     EXPECT_EQ(size.Height, 0);
     setenv("DISPLAY", display.c_str(), 1);
     EXPECT_EQ(Now(), "1280x1024");
+}
+
+// Sets DISPLAY for a scope.
+class DisplayIs {
+  public:
+    explicit DisplayIs(const std::string& display) {
+        const char* now = std::getenv("DISPLAY");
+        Saved = now ? now : "";
+        setenv("DISPLAY", display.c_str(), 1);
+    }
+    ~DisplayIs() { setenv("DISPLAY", Saved.c_str(), 1); }
+
+  private:
+    std::string Saved;
+};
+
+// Every call gives up on a server that takes the connection and never answers: the window
+// thread must not hang there. (The bound is the calls' own; the test would hang without it.)
+TEST(DisplayMode, AServerThatDoesNotAnswerIsNoServer) {
+    SilentXServer silent;
+    ASSERT_FALSE(silent.Display.empty()) << "no free display number for the silent server";
+    DisplayIs display(silent.Display);
+    EXPECT_FALSE(XDisplayAnswers());
+    const ScreenSize size = CurrentScreenResolution();
+    EXPECT_EQ(size.Width, 0);
+    EXPECT_EQ(size.Height, 0);
+    SetScreenResolution(1024, 768);
+    DisplayModeHold hold({1024, 768});
+    EXPECT_FALSE(hold.Holding());
+    hold.Leave();
+}
+
+// A Wayland compositor is found at WAYLAND_DISPLAY, a name within XDG_RUNTIME_DIR or a full path.
+TEST(DisplayProbe, AWaylandSocketThatListens) {
+    char folder[] = "/tmp/wayland-probe.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string socketPath = std::string(folder) + "/wayland-7";
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    const struct {
+        const char* Display;  // nullptr: unset
+        const char* Runtime;
+        bool Listens;
+    } cases[] = {
+        {"wayland-7", folder, true},  {socketPath.c_str(), "/nonexistent", true},
+        {"wayland-8", folder, false}, {"wayland-7", nullptr, false},
+        {nullptr, folder, false},     {"", folder, false},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(std::string(t.Display ? t.Display : "(unset)") + " in " +
+                     (t.Runtime ? t.Runtime : "(unset)"));
+        t.Display ? setenv("WAYLAND_DISPLAY", t.Display, 1) : unsetenv("WAYLAND_DISPLAY");
+        t.Runtime ? setenv("XDG_RUNTIME_DIR", t.Runtime, 1) : unsetenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(WaylandDisplayListens(), t.Listens);
+    }
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+    close(listener);
+    unlink(socketPath.c_str());
+    rmdir(folder);
+}
+
+// The record on the root window, read and written as another program, or one that was killed,
+// would have left it.
+class Record {
+  public:
+    Record() : Dpy(Open()) {}
+    ~Record() {
+        if (Dpy != nullptr) {
+            XCloseDisplay(Dpy);
+        }
+    }
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    // Width, height, holders; nothing when there is no record.
+    std::vector<long> Read() {
+        std::vector<long> values;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(Dpy, DefaultRootWindow(Dpy), RecordAtom(), 0, 1024, False,
+                               XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+            format == 32) {
+            const long* items = reinterpret_cast<const long*>(data);
+            values.assign(items, items + count);
+        }
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return values;
+    }
+    void Write(std::vector<long> values) {
+        XChangeProperty(Dpy, DefaultRootWindow(Dpy), RecordAtom(), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(values.data()),
+                        static_cast<int>(values.size()));
+        XSync(Dpy, False);
+    }
+    // The window of a client that has gone: the share of a program that was killed.
+    long Gone() {
+        Display* other = Open();
+        const Window window =
+            XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+        XSync(other, False);
+        XCloseDisplay(other);
+        return static_cast<long>(window);
+    }
+    bool Ok() const { return Dpy != nullptr; }
+
+  private:
+    // Under the display layer's lock, as every connection of the process is opened.
+    static Display* Open() {
+        return OpenOneAtATime([] { return XOpenDisplay(nullptr); }, static_cast<Display*>(nullptr),
+                              std::chrono::seconds(10));
+    }
+    Atom RecordAtom() { return XInternAtom(Dpy, "_SOUND_INTERFERENCE_DISPLAY_MODE", False); }
+    Display* Dpy;
+};
+
+TEST(DisplayModeHold, TheSizeFromBeforeTheFirstHolderComesBack) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    Record record;
+    ASSERT_TRUE(record.Ok());
+    const struct {
+        const char* What;
+        std::vector<long> Left;  // the record found at the start
+        const char* ModeAtStart;
+        const char* GivenBack;  // what the hold takes as the size to give back
+    } cases[] = {
+        {"no record", {}, "1280x1024", "1280x1024"},
+        {"a killed program's record", {1280, 1024, record.Gone()}, "1024x768", "1280x1024"},
+        {"a killed program's, with a size not offered",
+         {1111, 777, record.Gone()},
+         "1024x768",
+         "1111x777"},
+        // Somebody chose a size after the killed program: the record is stale.
+        {"a stale record", {1111, 777, record.Gone()}, "1280x1024", "1280x1024"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.What);
+        record.Write(t.Left);
+        SetScreenResolution(std::stoi(t.ModeAtStart),
+                            std::stoi(std::strchr(t.ModeAtStart, 'x') + 1));
+        {
+            DisplayModeHold first({1024, 768});
+            ASSERT_TRUE(first.Holding());
+            const ScreenSize back = first.SizeToGiveBack();
+            EXPECT_EQ(std::to_string(back.Width) + "x" + std::to_string(back.Height), t.GivenBack);
+            SetScreenResolution(1024, 768);
+            // A second program meanwhile takes the same size and keeps the mode when it leaves
+            // first.
+            DisplayModeHold second({1024, 768});
+            EXPECT_EQ(second.SizeToGiveBack().Width, back.Width);
+            EXPECT_EQ(record.Read().size(), 4u);
+            second.Leave();
+            EXPECT_EQ(Now(), "1024x768");
+            EXPECT_EQ(record.Read().size(), 3u);
+        }
+        // The last one out gives the size back, where the server offers it, and ends the record.
+        EXPECT_EQ(Now(), std::string(t.GivenBack) == "1111x777" ? "1024x768" : t.GivenBack);
+        EXPECT_TRUE(record.Read().empty());
+    }
 }
 
 }  // namespace

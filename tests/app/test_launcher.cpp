@@ -115,6 +115,47 @@ TEST_F(Launcher, FindsTheFirstListedProgramThatIsAnExecutableFile) {
     EXPECT_EQ(CalculatorPrograms().front(), "gnome-calculator");
 }
 
+TEST_F(Launcher, TheCurrentFolderIsNeverSearched) {
+    // Programs in the current folder and in a folder below it, reachable only by relative entries.
+    const std::string a = Folder("a");
+    Program(a, "xcalc");
+    Program(Root.path().toStdString(), "gnome-calculator");
+    Program(Folder("rel"), "gnome-calculator");
+    char* saved = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(Root.path().toLocal8Bit().constData()), 0);
+    const std::vector<std::string> list{"gnome-calculator", "xcalc"};
+    const struct {
+        std::string Path;
+        std::string Found;
+    } cases[] = {
+        {"", ""},
+        {":", ""},
+        {"::" + a, a + "/xcalc"},
+        {a + ":", a + "/xcalc"},
+        {"rel", ""},
+        {"./rel", ""},
+        {".", ""},
+        {"rel:" + a, a + "/xcalc"},
+        {"../" + Root.path().section('/', -1).toStdString(), ""},
+    };
+    for (const auto& t : cases) {
+        EXPECT_EQ(FindFirstProgram(list, t.Path), t.Found) << "PATH=" << t.Path;
+    }
+    ASSERT_EQ(chdir(saved), 0);
+    free(saved);
+}
+
+TEST_F(Launcher, WithoutPathTheSystemsDefaultPathIsSearched) {
+    unsetenv("PATH");
+    const std::string unset = ProgramSearchPath();
+    EXPECT_NE((":" + unset + ":").find(":/usr/bin:"), std::string::npos) << unset;
+    // A PATH that is set, even to nothing, is taken as it stands.
+    for (const std::string path : {"", "/opt/x:rel"}) {
+        setenv("PATH", path.c_str(), 1);
+        EXPECT_EQ(ProgramSearchPath(), path);
+    }
+}
+
 TEST_F(Launcher, StartsTheCalculatorDetachedAndLeavesNoChild) {
     const std::string a = Folder("a");
     const std::string b = Folder("b");

@@ -9,10 +9,15 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "form_fixture.h"
 #include "termination.h"
+#include "termination_deadline.h"
 
 namespace {
 
@@ -88,6 +93,28 @@ TEST(ProgramTermination, EndsNormallyOnEachSignal) {
         ASSERT_TRUE(program.waitForFinished(30000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
+    }
+}
+
+// The last resort: when the end hangs (here the window thread sleeps, as one stuck in a library
+// would), the process still ends with status 0, and gives the display back first.
+TEST(TerminationDeadline, AnEndThatHangsIsCutShortAfterTheDisplayIsGivenBack) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool bySignal : {true, false}) {
+        SCOPED_TRACE(bySignal ? "after SIGTERM" : "after the window closed");
+        EXPECT_EXIT(
+            {
+                TerminationWatch watch;
+                EndDeadline deadline([] { std::fputs("display given back\n", stderr); });
+                if (bySignal) {
+                    raise(SIGTERM);
+                } else {
+                    EndDeadline::Arm();
+                }
+                std::this_thread::sleep_for(std::chrono::seconds(30));
+                std::_Exit(3);
+            },
+            testing::ExitedWithCode(0), "display given back");
     }
 }
 

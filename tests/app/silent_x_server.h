@@ -1,0 +1,49 @@
+// An X display that accepts connections and never answers them, as a stopped or hung server
+// does: a listening socket in the abstract namespace where xcb looks first for ":N".
+#pragma once
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+class SilentXServer {
+  public:
+    SilentXServer() {
+        for (int n = 4700; n < 4800 && Fd < 0; ++n) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::string name = "/tmp/.X11-unix/X";
+            name += std::to_string(n);
+            std::memcpy(address.sun_path + 1, name.data(), name.size());
+            const auto length =
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+            if (access(name.c_str(), F_OK) != 0 &&
+                bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                listen(fd, 64) == 0) {
+                Fd = fd;
+                Display = ':';
+                Display += std::to_string(n);
+            } else {
+                close(fd);
+            }
+        }
+    }
+    // Closing the socket lets go of the clients still waiting on it.
+    ~SilentXServer() {
+        if (Fd >= 0) {
+            close(Fd);
+        }
+    }
+    SilentXServer(const SilentXServer&) = delete;
+    SilentXServer& operator=(const SilentXServer&) = delete;
+
+    // The DISPLAY value that leads to it; empty when no free number was found.
+    std::string Display;
+
+  private:
+    int Fd = -1;
+};
