@@ -2,6 +2,7 @@
 # The program on a real X server (run inside scripts/with-xorg): the display is 1024x768 while
 # it runs, its window is centred there, and every way of closing it brings 1280x1024 back.
 #   test_xorg_program.sh PROGRAM WM_DELETE_HELPER CLOSE_METHOD
+# Both programs start under the emulator in SI_EMULATOR when it is set (a cross build).
 # CLOSE_METHOD: button ("Закрыть" clicked), wm-delete (the title bar's close),
 #               alt-f4 (the keys), sigterm.
 set -uo pipefail
@@ -27,7 +28,7 @@ wait_for() {
 xrandr -s 1280x1024 || fail "cannot set the start mode"
 [[ $(mode) == 1280x1024 ]] || fail "start mode is $(mode)"
 
-"$program" &
+${SI_EMULATOR:-} "$program" &
 pid=$!
 window=""
 find_window() {
@@ -48,7 +49,7 @@ case $method in
         xdotool mousemove --window "$window" 900 644 click 1
         ;;
     wm-delete)
-        "$wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW"
+        ${SI_EMULATOR:-} "$wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW"
         ;;
     alt-f4)
         xdotool mousemove --window "$window" 500 300 click 1
