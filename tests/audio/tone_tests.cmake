@@ -15,4 +15,7 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     add_test(NAME audio.tone_fixture_current
              COMMAND make_tone_fixture --check ${CMAKE_CURRENT_LIST_DIR}/tone_fixture.inc)
     set_tests_properties(audio.tone_fixture_current PROPERTIES TIMEOUT 300)
+else()
+    message(STATUS "audio.tone_fixture_current: not on ${CMAKE_SYSTEM_PROCESSOR}; the stored "
+                   "x86-64 samples are checked by audio.tone.FillToneBlock.MatchesTheStoredX86*")
 endif()
