@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cfloat>
 #include <cstdint>
 
 enum Waveform : int32_t {
@@ -30,9 +31,15 @@ struct ToneChannel {
 extern ToneChannel LeftTone;
 extern ToneChannel RightTone;
 
+// Samples per second of each channel.
 inline constexpr int32_t kSampleRate = 44100;
 inline constexpr int32_t kBlockFrames = 2048;
 inline constexpr int32_t kStereoBlockWords = 2 * kBlockFrames;
+
+// Whether FillToneBlock gives the samples of the x87 extended steps bit for bit on this machine.
+// Where long double is no wider than double, a sine sample may be one unit off where the scaled
+// sine lies within a hair of a half; the square wave and the time stay exact.
+inline constexpr bool kToneSamplesExact = LDBL_MANT_DIG >= 64;
 
 // One channel block of stereoWordCount / 2 samples. Phase, sine and scaling are formed in
 // extended precision; time is the channel's Time, advanced past the block.

@@ -1,13 +1,18 @@
 // Making one generator block (two channel blocks and the interleave), against the plain extended
-// sine and against sox's own sine generator, measured in one run.
+// sine and against sox's own sine generator, measured in one run; the ratios at the end.
 //
 //   build/bench/audio/bench_tone
+// The arm64 build under the emulator (its times are only indicative; the ratio is the figure):
+//   qemu-aarch64-static build-arm64/bench/audio/bench_tone --benchmark_filter=GeneratorBlock
 #include <benchmark/benchmark.h>
 
+#include <cfloat>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "audio/tone.h"
 
@@ -77,4 +82,49 @@ BENCHMARK(BM_GeneratorBlock)->Arg(0)->Arg(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratorBlockPlainExtended)->Arg(0)->Arg(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoxSynthSine)->Arg(120)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+namespace {
+
+// The console report, with each run's time per iteration kept for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void PrintRatio(const RatioReporter& r, const std::string& what, const std::string& of,
+                const std::string& to) {
+    const auto a = r.ms.find(of), b = r.ms.find(to);
+    if (a != r.ms.end() && b != r.ms.end() && b->second > 0)
+        std::printf("%-44s %.3f\n", what.c_str(), a->second / b->second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("\nlong double: %d-bit significand\n", LDBL_MANT_DIG);
+    for (const char* time : {"0", "3600"}) {
+        const std::string fast = std::string("BM_GeneratorBlock/") + time;
+        PrintRatio(reporter, std::string("fast path / plain extended, Time ") + time, fast,
+                   std::string("BM_GeneratorBlockPlainExtended/") + time);
+    }
+    // sox's time is for 2 * 44100 * 119 samples; scaled to one block's 2 * 2048
+    const auto sox = reporter.ms.find("BM_SoxSynthSine/120/iterations:3/manual_time");
+    const auto fast = reporter.ms.find("BM_GeneratorBlock/0");
+    if (sox != reporter.ms.end() && fast != reporter.ms.end())
+        std::printf("%-44s %.3f\n", "fast path / sox, per sample",
+                    fast->second / (sox->second * kBlockFrames / (kSampleRate * 119.0)));
+    return 0;
+}

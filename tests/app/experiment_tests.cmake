@@ -47,7 +47,8 @@ gtest_discover_tests(experiment_tests
 add_executable(experiment_sound_tests test_experiment_sound.cpp qt_main.cpp)
 target_link_libraries(experiment_sound_tests PRIVATE window tsan_suppressions GTest::gtest Qt6::Test)
 add_test(NAME app.experiment_sound
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-pulse $<TARGET_FILE:experiment_sound_tests>)
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-pulse ${CMAKE_CROSSCOMPILING_EMULATOR}
+            $<TARGET_FILE:experiment_sound_tests>)
 set_tests_properties(app.experiment_sound PROPERTIES
     ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "thread;sound" SKIP_RETURN_CODE 77
     TIMEOUT 300 RUN_SERIAL TRUE)

@@ -8,6 +8,7 @@
 #       two-first-closes-first, two-second-closes-first (two programs at once);
 #       freeze-METHOD (closed by METHOD while the sound server is stopped with the tone on; run
 #       inside scripts/with-pulse, whose server's pid is SI_PULSE_PID).
+# Both programs start under the emulator in SI_EMULATOR when it is set (a cross build).
 set -uo pipefail
 program=$1
 wm_delete=$2
@@ -45,7 +46,7 @@ find_window() {
 }
 # start: runs the program, waits for its window; sets pid and window.
 start() {
-    "$program" &
+    ${SI_EMULATOR:-} "$program" &
     pid=$!
     pids+=("$pid")
     wait_for 300 find_window "$pid" || fail "no window appeared"
@@ -61,7 +62,7 @@ close_with() {
             xdotool mousemove --window "$3" 900 644 click 1
             ;;
         wm-delete)
-            "$wm_delete" "$3" || fail "could not send WM_DELETE_WINDOW"
+            ${SI_EMULATOR:-} "$wm_delete" "$3" || fail "could not send WM_DELETE_WINDOW"
             ;;
         alt-f4)
             xdotool mousemove --window "$3" 500 300 click 1

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/tone.h"
+#include "tests/audio/tone_fixture.h"
 
 // Counts heap allocations, so that a test can show the synthesis makes none.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -28,12 +29,24 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
+#include "tests/audio/tone_fixture.inc"
+
 using Block = std::array<int16_t, kBlockFrames>;
 
 Block Fill(int32_t waveform, int32_t frequency, int32_t amplitude, double& time) {
     Block b{};
     FillToneBlock(b.data(), waveform, frequency, amplitude, kStereoBlockWords, time);
     return b;
+}
+
+// Where long double is double, a sine sample may be one unit off where the scaled sine lies
+// within a hair of a half; everywhere else, and for the square wave always, it is exact.
+void ExpectSampleMatches(int32_t waveform, int16_t got, int16_t want) {
+    if (kToneSamplesExact || waveform != wfSine) {
+        EXPECT_EQ(got, want);
+    } else {
+        EXPECT_LE(std::abs(got - want), 1) << got << " against " << want;
+    }
 }
 
 TEST(FillToneBlock, KnownSineSamples) {
@@ -158,8 +171,14 @@ TEST(FillToneBlock, AmplitudesBeyond16BitsWrap) {
             Block fast, ref;
             FillToneBlock(fast.data(), waveform, 600, amplitude, kStereoBlockWords, tf);
             FillToneBlockReference(ref.data(), waveform, 600, amplitude, kStereoBlockWords, tr);
-            EXPECT_EQ(fast, ref) << "amplitude " << amplitude << ", waveform " << waveform;
             EXPECT_EQ(tf, tr);
+            // Every 147th sample of 600 Hz from Time 3 lies at a zero crossing, where the plain
+            // double reference (long double = double) cannot tell the sign: there the stored
+            // x86-64 runs hold the square wave.
+            if (!kToneSamplesExact && waveform == wfSquare)
+                continue;
+            for (int k = 0; k < kBlockFrames; ++k)
+                ExpectSampleMatches(waveform, fast[k], ref[k]);
         }
     }
     // the low 16 bits of the scaled sine: 40000 * sin never fits, so some samples change sign
@@ -175,7 +194,8 @@ TEST(FillToneBlock, AmplitudesBeyond16BitsWrap) {
 
 TEST(FillToneBlock, MatchesTheExtendedStepsBitForBit) {
     // At least ten million samples at random times up to ten hours, for every frequency and
-    // amplitude the experiment uses.
+    // amplitude the experiment uses. Where long double is double, the reference is itself the
+    // double steps, and the square wave is held to the stored x86-64 runs instead.
     const int32_t amplitudes[] = {1000, 2000, 3000, 4000, 6000, 8000};
     std::mt19937_64 rng(20261222);
     std::uniform_real_distribution<double> anyTime(0.0, 36000.0);
@@ -184,18 +204,65 @@ TEST(FillToneBlock, MatchesTheExtendedStepsBitForBit) {
     while (samples < 10'000'000) {
         for (const int32_t frequency : {400, 600, 800, 1000}) {
             for (const int32_t amplitude : amplitudes) {
-                const int32_t waveform = samples % 7 == 0 ? wfSquare : wfSine;
+                const int32_t waveform = samples % 7 == 0 && kToneSamplesExact ? wfSquare : wfSine;
                 const double start = anyTime(rng);
                 double tf = start, tr = start;
                 FillToneBlock(fast.data(), waveform, frequency, amplitude, kStereoBlockWords, tf);
                 FillToneBlockReference(ref.data(), waveform, frequency, amplitude,
                                        kStereoBlockWords, tr);
-                ASSERT_EQ(fast, ref) << frequency << " Hz, amplitude " << amplitude << ", Time "
-                                     << std::hexfloat << start;
+                SCOPED_TRACE(testing::Message() << frequency << " Hz, amplitude " << amplitude
+                                                << ", Time " << std::hexfloat << start);
+                if (kToneSamplesExact) {
+                    ASSERT_EQ(fast, ref);
+                } else {
+                    for (int k = 0; k < kBlockFrames; ++k)
+                        ASSERT_LE(std::abs(fast[k] - ref[k]), 1) << "sample " << k;
+                }
                 ASSERT_EQ(tf, tr);
                 samples += kBlockFrames;
             }
         }
+    }
+}
+
+// The stored x86-64 samples: stretches at many times, then samples aimed within a hair of a half
+// and of a zero crossing, where the double steps are most likely to go wrong.
+TEST(FillToneBlock, MatchesTheStoredX86Samples) {
+    for (const ToneStretch& s : kToneStretches) {
+        SCOPED_TRACE(testing::Message() << s.frequency << " Hz, amplitude " << s.amplitude
+                                        << ", waveform " << s.waveform << ", Time " << std::hexfloat
+                                        << s.start << " + " << s.blocks << " blocks");
+        double time = s.start;
+        Block b;
+        for (int32_t i = 0; i <= s.blocks; ++i)
+            b = Fill(s.waveform, s.frequency, s.amplitude, time);
+        for (int k = 0; k < 48; ++k)
+            ExpectSampleMatches(s.waveform, b[k], s.samples[k]);
+    }
+    for (const ToneHardSample& h : kToneHardSamples) {
+        SCOPED_TRACE(testing::Message() << h.frequency << " Hz, amplitude " << h.amplitude
+                                        << ", waveform " << h.waveform << ", Time " << std::hexfloat
+                                        << h.start << ", sample " << h.index);
+        double time = h.start;
+        const Block b = Fill(h.waveform, h.frequency, h.amplitude, time);
+        ExpectSampleMatches(h.waveform, b[h.index], h.value);
+    }
+}
+
+// 20 million sine and 100 million square samples in long runs of blocks against the stored
+// x86-64 hashes and end times. The square wave's sign never flips, even where long double is
+// double; there the sine is held to the table above instead.
+TEST(FillToneBlock, MatchesTheStoredX86Runs) {
+    for (const ToneRun& run : kToneRuns) {
+        SCOPED_TRACE(testing::Message()
+                     << run.frequency << " Hz, amplitude " << run.amplitude << ", waveform "
+                     << run.waveform << ", Time " << std::hexfloat << run.start);
+        double end;
+        const uint64_t hash = HashRun(run, FillToneBlock, end);
+        if (kToneSamplesExact || run.waveform != wfSine) {
+            EXPECT_EQ(hash, run.hash);
+        }
+        EXPECT_EQ(end, run.end);
     }
 }
 

@@ -150,16 +150,25 @@ check_control() {
     local names
     names=$(depends_names)
     local wanted
-    for wanted in libqt6widgets6 libqt6gui6 libasound2 libxrandr2 libx11-6 fonts-liberation2; do
+    for wanted in libqt6widgets6 libqt6gui6 libasound2 libxrandr2 libx11-6 fonts-liberation2 \
+        qt6-qpa-plugins qt6-translations-l10n libasound2-plugins; do
         grep -qx "$wanted" <<<"$names" || fail "Depends does not name $wanted"
     done
 
     # Every library the program links must come from a package it depends on, or a clean
-    # machine starts it only to see the loader refuse.
-    local lib path owner
+    # machine starts it only to see the loader refuse. The libraries are those of the package's
+    # architecture, which for a cross build is not this machine's.
+    local lib path owner arch triplet dir
+    arch=$(dpkg-deb -f "$deb" Architecture)
+    triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
     for lib in $(readelf -d "$root/usr/bin/$exec_word" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-        # No early exit in these pipes: with pipefail a writer cut short fails the script.
-        path=$(ldconfig -p | awk -v l="$lib" '$1 == l && !found { print $NF; found = 1 }')
+        # The multiarch folders; the loader's cache knows only this machine's architecture.
+        path=""
+        for dir in /lib /usr/lib; do
+            if [ -z "$path" ] && [ -e "$dir/$triplet/$lib" ]; then
+                path=$dir/$triplet/$lib
+            fi
+        done
         if [ -z "$path" ]; then
             fail "$lib is not installed here, so its package cannot be checked"
             continue
@@ -190,25 +199,36 @@ check_apt_resolves() {
     local status log
     status=$(mktemp)
     log=$(mktemp)
-    if ! apt-get install --simulate -o Dir::State::status="$status" "$(readlink -f "$deb")" >"$log" 2>&1; then
+    # A package for another architecture is planned as on a machine of that architecture, where
+    # the packages for all architectures count as its own.
+    local arch options=()
+    arch=$(dpkg-deb -f "$deb" Architecture)
+    [ "$arch" = all ] || [ "$arch" = "$(dpkg --print-architecture)" ] ||
+        options=(-o APT::Architecture="$arch" -o APT::Architectures::="$arch")
+    if ! apt-get install --simulate -o Dir::State::status="$status" "${options[@]}" \
+        "$(readlink -f "$deb")" >"$log" 2>&1; then
         cat "$log" >&2
         fail "apt cannot resolve the package's dependencies"
     elif ! grep -q '^Inst sound-interference ' "$log"; then
         cat "$log" >&2
         fail "apt's plan does not install sound-interference"
     else
-        grep -E '^Inst (libqt6widgets6|libasound2|libxrandr2|libx11-6|fonts-liberation2) ' "$log"
+        grep -E '^Inst (libqt6widgets6|libasound2|libxrandr2|libx11-6|fonts-liberation2)[: ]' "$log"
     fi
     rm -f "$status" "$log"
 }
 
 # Starts the installed program the way the menu does and expects it still running after a
-# while; it has no way to quit by itself, so an early exit is a failure to start.
+# while; it has no way to quit by itself, so an early exit is a failure to start. A program
+# for another architecture starts under the emulator in SI_EMULATOR.
 check_starts() {
-    local rc=0 log
+    local rc=0 log program
     log=$(mktemp)
+    program=$exec_word
+    [ -z "${SI_EMULATOR:-}" ] || program="$SI_EMULATOR $root/usr/bin/$exec_word"
+    # shellcheck disable=SC2086 # the emulator and the program are two words
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen PATH="$root/usr/bin:$PATH" \
-        timeout -s TERM 8 "$exec_word" >"$log" 2>&1 || rc=$?
+        timeout -s TERM 8 $program >"$log" 2>&1 || rc=$?
     if [ "$rc" -ne 124 ]; then
         cat "$log" >&2
         fail "$exec_word exited with status $rc within 8 s of starting"
