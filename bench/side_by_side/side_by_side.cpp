@@ -41,6 +41,7 @@ constexpr int kProgramWidth = 1024, kProgramHeight = 768;
 constexpr int kExperimentX = 337, kExperimentY = 644;
 constexpr int kSwitchX = 554, kSwitchY = 191;
 constexpr auto kSettle = 2s;
+constexpr auto kStreamSettle = 3s;
 constexpr auto kMeasure = 10s;
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -227,7 +228,9 @@ struct Playing {
 };
 
 Playing MeasurePlaying(pid_t pid, pid_t server) {
-    std::this_thread::sleep_for(1s);
+    // The first stream on a freshly started server was seen to sit still for about two
+    // seconds before it played; measure only the steady stream.
+    std::this_thread::sleep_for(kStreamSettle);
     const ProcessCounts before = Counts(pid);
     const ProcessCounts serverBefore = server > 0 ? Counts(server) : ProcessCounts{};
     const auto t0 = Clock::now();
