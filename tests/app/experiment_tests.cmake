@@ -58,5 +58,6 @@ set_tests_properties(app.experiment_sound PROPERTIES
 add_executable(experiment_xorg_tests test_experiment_xorg.cpp)
 target_link_libraries(experiment_xorg_tests PRIVATE window GTest::gtest Qt6::Test)
 add_test(NAME xorg.MicrophoneKeys
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xorg $<TARGET_FILE:experiment_xorg_tests>)
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xorg ${CMAKE_CROSSCOMPILING_EMULATOR}
+            $<TARGET_FILE:experiment_xorg_tests>)
 set_tests_properties(xorg.MicrophoneKeys PROPERTIES LABELS xorg SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -99,7 +99,9 @@ TEST(ProgramTermination, EndsNormallyOnEachSignal) {
 // The last resort: when the end hangs (here the window thread sleeps, as one stuck in a library
 // would), the process still ends with status 0, and gives the display back first.
 TEST(TerminationDeadline, AnEndThatHangsIsCutShortAfterTheDisplayIsGivenBack) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Under an emulator the test cannot start itself again (there is no binfmt): fork only.
+    GTEST_FLAG_SET(death_test_style,
+                   sizeof(SOUND_INTERFERENCE_EMULATOR) > 1 ? "fast" : "threadsafe");
     for (const bool bySignal : {true, false}) {
         SCOPED_TRACE(bySignal ? "after SIGTERM" : "after the window closed");
         EXPECT_EXIT(
