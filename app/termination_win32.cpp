@@ -1,6 +1,8 @@
 // The end of a Windows session: log-off or shut-down sends WM_QUERYENDSESSION and then
 // WM_ENDSESSION to every top-level window. When the session really ends the window is closed as
-// its close button does, so the generator is released and the display mode given back.
+// its close button does, and the generator is released and the display mode given back at once:
+// the system ends the process as soon as WM_ENDSESSION has been answered, before the window
+// would be destroyed.
 #include <windows.h>
 
 #include <QAbstractNativeEventFilter>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+#include "mainUnit.h"
 #include "termination.h"
 
 namespace {
@@ -59,5 +62,9 @@ void TerminationWatch::signalled() {
     }
     if (Window != nullptr) {
         Window->close();
+    }
+    // What destroying the window would do; done again on destruction it changes nothing.
+    if (auto* form = dynamic_cast<TForm1*>(Window.data())) {
+        form->FormDestroy(form);
     }
 }

@@ -1,5 +1,5 @@
-#include <windows.h>
 #include <mmsystem.h>
+#include <windows.h>
 
 #include "platform/sound_device.h"
 #include "platform/sound_output_winmm.h"

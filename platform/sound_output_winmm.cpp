@@ -117,7 +117,8 @@ WaitResult WinMmOutput::Wait(BlockNotice& notice, int timeoutMs) {
     WinMmState& s = *state_;
     if (s.wave == nullptr)
         return WaitResult::DeviceGone;
-    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs > 0 ? timeoutMs : 0);
+    const ULONGLONG deadline =
+        GetTickCount64() + static_cast<ULONGLONG>(timeoutMs > 0 ? timeoutMs : 0);
     for (;;) {
         if (s.gone)
             return WaitResult::DeviceGone;

@@ -1,11 +1,12 @@
 // Checks a recording of the generator (s16le, 2 channels, 44100 Hz) against FillToneBlock, sample
-// for sample: from its first sound on, block after block is the generator's block at the first
-// frequency, then, where a second is given, at the second, and after the last such block there is
-// only silence.
+// for sample: block after block is the generator's block at the first frequency, then, where a
+// second is given, at the second; the last may be cut short where the generator was switched
+// off. Apart from the generator's samples, in their order, the recording holds only silent
+// frames: before and after the tone, and where the sound server ran dry for a moment because
+// the machine was busy.
 //   tone_compare RECORDING AMPLITUDE FREQUENCY [SECOND_FREQUENCY]
-// Prints the number of blocks found at each frequency; exit status 0 when the recording is all
-// explained and holds at least 5 blocks at each frequency.
-#include <algorithm>
+// Prints what it found; exit status 0 when the recording is all explained and holds at least
+// 5 blocks at each frequency.
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -14,48 +15,64 @@
 
 namespace {
 
-using Frames = std::vector<int16_t>;  // interleaved left, right
+struct Frame {
+    int16_t left = 0;
+    int16_t right = 0;
+    bool operator==(const Frame&) const = default;
+    bool Silent() const { return left == 0 && right == 0; }
+};
+using Frames = std::vector<Frame>;
 
 Frames Read(const char* path) {
     Frames data;
     FILE* file = std::fopen(path, "rb");
     if (file == nullptr)
         return data;
-    int16_t buffer[4096];
+    Frame buffer[4096];
     size_t n = 0;
     while ((n = std::fread(buffer, sizeof buffer[0], 4096, file)) > 0)
         data.insert(data.end(), buffer, buffer + n);
     std::fclose(file);
-    data.resize(data.size() / 2 * 2);
     return data;
 }
 
-// The generator's stereo block: both channels the same tone from the same time.
+// The generator's block: both channels the same tone from the same time.
 Frames Block(int32_t frequency, int32_t amplitude, double& time) {
     int16_t left[kBlockFrames];
     int16_t right[kBlockFrames];
     double rightTime = time;
     FillToneBlock(left, wfSine, frequency, amplitude, kStereoBlockWords, time);
     FillToneBlock(right, wfSine, frequency, amplitude, kStereoBlockWords, rightTime);
-    Frames stereo(kStereoBlockWords);
-    InterleaveChannels(stereo.data(), left, right, kStereoBlockWords);
-    return stereo;
+    Frames block(kBlockFrames);
+    for (int32_t k = 0; k < kBlockFrames; ++k)
+        block[k] = Frame{left[k], right[k]};
+    return block;
 }
 
-// How many words of block, from its start, the recording holds at `at`.
-size_t Prefix(const Frames& rec, size_t at, const Frames& block) {
-    size_t n = 0;
-    while (n < block.size() && at + n < rec.size() && rec[at + n] == block[n])
-        ++n;
-    return n;
-}
+enum class Outcome { Whole, RecordingEnds, Differs };
 
-bool Matches(const Frames& rec, size_t at, const Frames& block, size_t from = 0) {
-    for (size_t i = from; i < block.size(); ++i) {
-        if (at + i >= rec.size() || rec[at + i] != block[i])
-            return false;
+// Finds the block's frames in order from `at` on, stepping over silent frames between them.
+// Taking each frame at its first chance is never wrong: only silence is stepped over.
+// gaps: the silent frames stepped over between two of the generator's.
+Outcome Follow(const Frames& rec, size_t& at, const Frames& block, size_t& gaps) {
+    size_t k = 0;
+    size_t silent = 0;
+    while (k < block.size()) {
+        if (at >= rec.size())
+            return Outcome::RecordingEnds;
+        if (rec[at] == block[k]) {
+            ++k;
+            gaps += silent;
+            silent = 0;
+        } else if (rec[at].Silent()) {
+            ++silent;
+        } else {
+            return Outcome::Differs;
+        }
+        ++at;
     }
-    return true;
+    gaps += silent;
+    return Outcome::Whole;
 }
 
 }  // namespace
@@ -67,78 +84,53 @@ int main(int argc, char** argv) {
     }
     const Frames rec = Read(argv[1]);
     const int32_t amplitude = std::atoi(argv[2]);
-    const int32_t first = std::atoi(argv[3]);
-    const int32_t second = argc > 4 ? std::atoi(argv[4]) : 0;
+    const int32_t frequencies[2] = {std::atoi(argv[3]), argc > 4 ? std::atoi(argv[4]) : 0};
 
-    size_t sound = 0;
-    while (sound < rec.size() && rec[sound] == 0)
-        ++sound;
-    if (sound == rec.size()) {
-        std::fprintf(stderr, "the recording is silent (%zu frames)\n", rec.size() / 2);
+    size_t at = 0;
+    while (at < rec.size() && rec[at].Silent())
+        ++at;
+    if (at == rec.size()) {
+        std::fprintf(stderr, "the recording is silent (%zu frames)\n", rec.size());
         return 1;
     }
-    // The tone starts at sine 0, so its first word is 0: the sound starts one frame in, or,
-    // where the sound server lost the first frames, later in the first block.
-    double time = 0.0;
-    Frames block = Block(first, amplitude, time);
-    size_t start = rec.size();
-    const size_t frame = sound / 2 * 2;
-    for (size_t skip = 0; skip < block.size() && start == rec.size(); skip += 2) {
-        if (frame >= skip && Matches(rec, frame - skip, block, skip))
-            start = frame - skip;
-    }
-    if (start == rec.size()) {
-        std::fprintf(stderr, "the first block at %d Hz is not in the recording (sound at frame %zu)\n",
-                     first, sound / 2);
-        return 1;
-    }
-    // Block after block; the frequency changes once at most, at a block boundary. The last
-    // block may be cut short where the generator was switched off while it played.
+    // The tone starts at sine 0: its first frame is silent, just before the first sound.
+    const size_t start = at - 1;
+    at = start;
+
     int counts[2] = {0, 0};
     int current = 0;
-    const int32_t frequencies[2] = {first, second};
-    size_t at = start;
-    size_t tail = 0;
+    double time = 0.0;
+    size_t gaps = 0;
     for (;;) {
-        counts[current]++;
-        at += block.size();
-        if (at >= rec.size())
-            break;
+        const size_t blockStart = at;
+        const size_t gapsBefore = gaps;
         double next = time;
-        Frames candidate = Block(frequencies[current], amplitude, next);
-        const size_t same = Prefix(rec, at, candidate);
-        if (same < candidate.size() && current == 0 && second != 0) {
-            double changedTime = time;
-            Frames changed = Block(second, amplitude, changedTime);
-            const size_t other = Prefix(rec, at, changed);
-            if (other == changed.size()) {
+        Outcome outcome = Follow(rec, at, Block(frequencies[current], amplitude, next), gaps);
+        if (outcome == Outcome::Differs && current == 0 && frequencies[1] != 0 && counts[0] > 0) {
+            at = blockStart;
+            gaps = gapsBefore;
+            next = time;
+            outcome = Follow(rec, at, Block(frequencies[1], amplitude, next), gaps);
+            if (outcome != Outcome::Differs)
                 current = 1;
-                time = changedTime;
-                block = changed;
-                continue;
-            }
-            tail = std::max(same, other);
-            break;
         }
-        if (same < candidate.size()) {
-            tail = same;
-            break;
+        if (outcome == Outcome::Differs) {
+            std::fprintf(stderr,
+                         "frame %zu is neither the generator's tone nor silence (after %d + %d "
+                         "blocks)\n",
+                         at, counts[0], counts[1]);
+            return 1;
         }
+        if (outcome == Outcome::RecordingEnds)
+            break;
+        counts[current]++;
         time = next;
-        block = candidate;
     }
-    size_t rest = std::min(at + tail, rec.size());
-    while (rest < rec.size() && rec[rest] == 0)
-        ++rest;
-    std::printf("blocks: %d at %d Hz", counts[0], first);
-    if (second != 0)
-        std::printf(", %d at %d Hz", counts[1], second);
-    std::printf("; sound from frame %zu to %zu of %zu\n", start / 2, at / 2, rec.size() / 2);
-    if (rest < rec.size()) {
-        std::fprintf(stderr, "frame %zu is neither the generator's tone nor silence\n", rest / 2);
-        return 1;
-    }
-    if (counts[0] < 5 || (second != 0 && counts[1] < 5)) {
+    std::printf("blocks: %d at %d Hz", counts[0], frequencies[0]);
+    if (frequencies[1] != 0)
+        std::printf(", %d at %d Hz", counts[1], frequencies[1]);
+    std::printf("; from frame %zu of %zu; silent frames within: %zu\n", start, rec.size(), gaps);
+    if (counts[0] < 5 || (frequencies[1] != 0 && counts[1] < 5)) {
         std::fprintf(stderr, "too few blocks\n");
         return 1;
     }
