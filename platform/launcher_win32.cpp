@@ -1,5 +1,7 @@
-#include <shellapi.h>
+// <windows.h> first: the others build on it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 

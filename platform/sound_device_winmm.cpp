@@ -1,5 +1,7 @@
-#include <mmsystem.h>
+// <windows.h> first: the others build on it.
 #include <windows.h>
+
+#include <mmsystem.h>
 
 #include "platform/sound_device.h"
 #include "platform/sound_output_winmm.h"

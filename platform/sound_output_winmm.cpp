@@ -1,9 +1,9 @@
 #include "platform/sound_output_winmm.h"
 
-// clang-format off
+// <windows.h> first: the others build on it.
 #include <windows.h>
+
 #include <mmsystem.h>
-// clang-format on
 
 #include <atomic>
 
