@@ -148,10 +148,12 @@ void TForm1::Button5Click(QObject* /*Sender*/) {
 void TForm1::showCentred() {
     const QSize screen = ScreenPixels();
     if (screen.isValid()) {
-        // With its frame, where the system knows the frame before the window is shown (Windows).
-        create();
-        const QSize outer = frameGeometry().size();
-        move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
     }
     show();
+    // Where the system knows the frame once the window is shown (Windows), the frame is centred.
+    const QSize outer = frameGeometry().size();
+    if (screen.isValid() && outer != size()) {
+        move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    }
 }
