@@ -5,6 +5,7 @@
 
 #include <mmsystem.h>
 
+#include <algorithm>
 #include <atomic>
 
 struct WinMmState {
@@ -17,9 +18,16 @@ struct WinMmState {
     std::array<bool, 2> prepared{};
     std::array<bool, 2> written{};
     bool gone = false;
+    // When a block last came back, or the first of those queued now was queued.
+    ULONGLONG progressAt = 0;
+    int queuedBefore = 0;
 };
 
 namespace {
+
+// Two blocks play for 93 ms. A device that gives none back for this long while it has blocks is
+// taken as lost (unplugged, or its driver gone): the caller closes it and opens it again.
+constexpr ULONGLONG kSilentDeviceMs = 2000;
 
 // The device's thread sets WHDR_DONE when it gives a block back; read the flags word as a whole.
 bool Done(WAVEHDR& header) {
@@ -101,7 +109,10 @@ void WinMmOutput::Write(BlockHeader& header) {
         s.gone = true;
         return;
     }
+    if (s.queuedBefore == 0)
+        s.progressAt = GetTickCount64();
     s.written[slot] = true;
+    s.queuedBefore = Queued();
 }
 
 int WinMmOutput::Queued() const {
@@ -122,16 +133,26 @@ WaitResult WinMmOutput::Wait(BlockNotice& notice, int timeoutMs) {
     for (;;) {
         if (s.gone)
             return WaitResult::DeviceGone;
+        const int queued = Queued();
+        const ULONGLONG now = GetTickCount64();
+        if (queued < s.queuedBefore)
+            s.progressAt = now;
+        s.queuedBefore = queued;
+        if (queued > 0 && now - s.progressAt > kSilentDeviceMs) {
+            s.gone = true;
+            return WaitResult::DeviceGone;
+        }
         // Room for one more block: at most one still queued. The event alone is not trusted
         // for this, so a stray setting never lets a queued block be refilled.
-        if (Queued() < 2)
+        if (queued < 2)
             notice.Raise();
         if (notice.Take())
             return WaitResult::Notice;
-        const ULONGLONG now = GetTickCount64();
         if (now >= deadline)
             return WaitResult::Timeout;
-        if (WaitForSingleObject(s.event, static_cast<DWORD>(deadline - now)) == WAIT_FAILED)
+        // Never longer than the silence that counts as a lost device.
+        const ULONGLONG wait = std::min(deadline - now, kSilentDeviceMs);
+        if (WaitForSingleObject(s.event, static_cast<DWORD>(wait)) == WAIT_FAILED)
             s.gone = true;
     }
 }
@@ -143,6 +164,7 @@ void WinMmOutput::Reset() {
     // Stops at once and marks every queued block done.
     waveOutReset(s.wave);
     s.written = {};
+    s.queuedBefore = 0;
 }
 
 void WinMmOutput::Unprepare(BlockHeader& header) {

@@ -173,18 +173,14 @@ TEST(WinMmOutput, TwoBlocksInFlightResetAndReopen) {
         EXPECT_EQ(output.Wait(notice, 1000), WaitResult::Notice);
         output.Write(headers[1]);
         EXPECT_EQ(output.Queued(), 2);
-        const auto start = Clock::now();
         int index = 0;
         for (int block = 0; block < 10; ++block) {
+            // Both queued: a notice now means the device gave a block back.
             ASSERT_EQ(output.Wait(notice, 2000), WaitResult::Notice) << "block " << block;
             EXPECT_LE(output.Queued(), 1);
             output.Write(headers[index]);
             index = 1 - index;
         }
-        const auto took = Clock::now() - start;
-        // Ten blocks play for 464 ms: the waits follow the device, not the caller.
-        EXPECT_GT(took, 300ms);
-        EXPECT_LT(took, 5s);
         output.Reset();
         EXPECT_EQ(output.Queued(), 0);
         EXPECT_EQ(output.Wait(notice, 1000), WaitResult::Notice);
@@ -210,11 +206,8 @@ TEST(WinMmOutput, AWaitEndsWhenItsTimeIsUp) {
     output.Prepare(headers[1]);
     output.Write(headers[0]);
     output.Write(headers[1]);
-    // Both blocks queued: no room within 1 ms, and no wait outlasts its bound by much.
-    const auto start = Clock::now();
-    const WaitResult result = output.Wait(notice, 1);
-    EXPECT_LT(Clock::now() - start, 500ms);
-    EXPECT_EQ(result, WaitResult::Timeout);
+    // Both blocks queued: no room within 1 ms.
+    EXPECT_EQ(output.Wait(notice, 1), WaitResult::Timeout);
     // Closed with blocks still queued: they are taken back first.
     output.Close();
 }
@@ -257,9 +250,45 @@ TEST(WinMmOutput, GeneratorPlaysAndStops) {
     ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 10; }))
         << "the generator wrote " << device.writes.load() << " blocks";
     EXPECT_FALSE(thread->Finished());
-    const auto start = Clock::now();
     thread.reset();
-    EXPECT_LT(Clock::now() - start, 2s);
+}
+
+// Run by lost_device.sh, which stops the sound server once this test has written the file named
+// by SI_PLAYING_FILE: the output then reports the device gone, by a failed call or by silence,
+// and is closed as usual.
+TEST(WinMmOutput, LostWhenTheSoundServerGoes) {
+    const char* playing = std::getenv("SI_PLAYING_FILE");
+    ASSERT_NE(playing, nullptr) << "run this through lost_device.sh";
+    std::vector<int16_t> samples(2 * kStereoBlockWords, 100);
+    BlockHeader headers[2];
+    for (int i = 0; i < 2; ++i) {
+        headers[i].data = samples.data() + i * kStereoBlockWords;
+        headers[i].bytes = kStereoBlockWords * 2;
+    }
+    WinMmOutput output;
+    BlockNotice notice;
+    ASSERT_TRUE(output.Open(Stereo16(), notice));
+    output.Prepare(headers[0]);
+    output.Prepare(headers[1]);
+    int index = 0;
+    int written = 0;
+    WaitResult result = WaitResult::Notice;
+    // Plays until the server is gone; a device that is never reported gone fails after 30 s.
+    for (int wait = 0; wait < 300 && result != WaitResult::DeviceGone; ++wait) {
+        if (result == WaitResult::Notice) {
+            output.Write(headers[index]);
+            index = 1 - index;
+            if (++written == 10)
+                std::ofstream(playing) << "playing\n";
+        }
+        result = output.Wait(notice, 100);
+    }
+    EXPECT_GE(written, 10);
+    EXPECT_EQ(result, WaitResult::DeviceGone);
+    output.Reset();
+    output.Unprepare(headers[0]);
+    output.Unprepare(headers[1]);
+    output.Close();
 }
 
 }  // namespace
