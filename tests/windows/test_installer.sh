@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The installer under wine, silently (/S) as an administrator would roll it out: the program's
-# files, the Start-menu entry and the "Apps & features" entry with its version exist; the
-# uninstaller, also silent, removes all three.
-#   test_installer.sh SETUP_EXE PORTABLE_FOLDER VERSION
+# The two packages: the zip holds the portable folder as it is; the installer, run under wine
+# silently (/S) as an administrator would roll it out, installs the same files, the Start-menu
+# entry and the "Apps & features" entry with its version, and the uninstaller, also silent,
+# removes all three.
+#   test_installer.sh SETUP_EXE PORTABLE_FOLDER VERSION   (the zip lies beside the folder)
 set -uo pipefail
 setup=$1
 portable=$2
@@ -21,6 +22,12 @@ wait_for() {
     return 1
 }
 [[ -f "$setup" ]] || fail "no installer at $setup (scripts/package-windows makes it)"
+zip=$portable.zip
+name=$(basename "$portable")
+expected=$(cd "$(dirname "$portable")" && find "$name" -type f | sort)
+[[ $(unzip -Z1 "$zip" | grep -v '/$' | sort) == "$expected" ]] ||
+    fail "$zip does not hold the portable folder"
+unzip -tq "$zip" >/dev/null || fail "$zip is damaged"
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/SoundInterference"
 shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Интерференция звуковых волн.lnk"
