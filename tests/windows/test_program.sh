@@ -70,8 +70,8 @@ case $scenario in
         ;;
 esac
 export SI_CALC_LOG=$work/calc.log
-# Qt's GDI font engine draws the bold faces of wine's stand-in for Arial at regular weight;
-# DirectWrite draws them as Windows draws Arial Bold.
+# Under wine, Qt's GDI font engine draws the bold faces of the stand-in for Arial too light and
+# too narrow, so that lines break otherwise than on Linux; DirectWrite draws them true.
 WINEPREFIX=$WINEPREFIX "$wine" "$exe" -platform windows:fontengine=directwrite &
 pid=$!
 
