@@ -70,8 +70,8 @@ case $scenario in
         ;;
 esac
 export SI_CALC_LOG=$work/calc.log
-# Under wine, Qt's GDI font engine draws the bold faces of the stand-in for Arial too light and
-# too narrow, so that lines break otherwise than on Linux; DirectWrite draws them true.
+# Under wine, Qt's GDI font engine draws the bold faces of the stand-in for Arial too light, and
+# the procedure's lines break otherwise than on Linux; DirectWrite draws them true.
 WINEPREFIX=$WINEPREFIX "$wine" "$exe" -platform windows:fontengine=directwrite &
 pid=$!
 
