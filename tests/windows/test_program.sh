@@ -70,8 +70,8 @@ case $scenario in
         ;;
 esac
 export SI_CALC_LOG=$work/calc.log
-# Under wine, Qt's GDI font engine draws the bold faces of the stand-in for Arial too light, and
-# the procedure's lines break otherwise than on Linux; DirectWrite draws them true.
+# Under wine, Qt's GDI font engine draws the bold faces of the stand-in for Arial too light (the
+# procedure screen then differs from Linux's in 9 % of its cells, 4 % with DirectWrite).
 WINEPREFIX=$WINEPREFIX "$wine" "$exe" -platform windows:fontengine=directwrite &
 pid=$!
 
