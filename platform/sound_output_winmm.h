@@ -2,7 +2,6 @@
 // an auto-reset event as the block-done notice.
 #pragma once
 
-#include <array>
 
 #include "platform/sound_output.h"
 
