@@ -2,7 +2,6 @@
 // an auto-reset event as the block-done notice.
 #pragma once
 
-
 #include "platform/sound_output.h"
 
 // Opaque here so that users of this header need no <windows.h>.
