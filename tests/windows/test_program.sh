@@ -48,7 +48,7 @@ windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null; }
 # click X Y: a left click at X,Y of the window's client area.
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.3
+    sleep 0.5
 }
 shot() { import -window root -crop "992x669+$X+$Y" +repage "$work/$1.png"; }
 
