@@ -26,21 +26,23 @@ ServiceThreadPtr ServiceThread;
 
 namespace {
 
-bool OnX11() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+// The platforms whose display the display-mode layer drives: an X server, or Windows.
+bool OwnDisplay() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("windows");
 }
 
-// Only an X server takes a mode request; Wayland and the offscreen platform get none.
+// Only an X server or Windows takes a mode request; Wayland and the offscreen platform get none.
 void RequestFromDisplay(uint16_t Width, uint16_t Height) {
-    if (OnX11()) {
+    if (OwnDisplay()) {
         SetScreenResolution(Width, Height);
     }
 }
 
 // The screen size in pixels now. Right after a mode switch Qt has not yet heard of it, so on X
-// the server is asked directly.
+// the system is asked directly.
 QSize ScreenPixels() {
-    if (OnX11()) {
+    if (OwnDisplay()) {
         const ScreenSize size = CurrentScreenResolution();
         if (size.Width != 0 && size.Height != 0) {
             return QSize(size.Width, size.Height);
@@ -193,4 +195,9 @@ void TForm1::showCentred() {
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
     }
     show();
+    // Where the system knows the frame once the window is shown (Windows), the frame is centred.
+    const QSize outer = frameGeometry().size();
+    if (screen.isValid() && outer != size()) {
+        move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    }
 }
