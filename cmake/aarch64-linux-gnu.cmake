@@ -18,8 +18,6 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgco
 # moc, uic and rcc of the build machine serve the arm64 Qt.
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
-# lupdate and lrelease too: their CMake package holds host tools only.
-set(Qt6LinguistTools_DIR ${QT_HOST_PATH_CMAKE_DIR}/Qt6LinguistTools)
 
 # No -L: with libc6:arm64 installed, the loader and libraries are found where the system keeps
 # them, and the cross package's older loader would make every thread start spin.

@@ -71,8 +71,10 @@ case $scenario in
 esac
 export SI_CALC_LOG=$work/calc.log
 # Under wine, Qt's GDI font engine draws the bold faces of the stand-in for Arial too light (the
-# procedure screen then differs from Linux's in 9 % of its cells, 4 % with DirectWrite).
-WINEPREFIX=$WINEPREFIX "$wine" "$exe" -platform windows:fontengine=directwrite &
+# procedure screen then differs from Linux's in 9 % of its cells, 4 % with DirectWrite). The
+# program takes no Qt options, so the platform's settings come from the environment, which wine
+# hands on (and which would otherwise say xcb, from with-xorg).
+QT_QPA_PLATFORM=windows:fontengine=directwrite WINEPREFIX=$WINEPREFIX "$wine" "$exe" &
 pid=$!
 
 window=""
