@@ -52,8 +52,8 @@ class ScriptedOutput : public SoundOutput {
         format = f;
         if (pauseAtOpen)
             Pause();
-        if (refuseOpen ||
-            (refuseOpensFrom != 0 && n >= refuseOpensFrom && n < refuseOpensFrom + refuseOpensCount)) {
+        if (refuseOpen || (refuseOpensFrom != 0 && n >= refuseOpensFrom &&
+                           n < refuseOpensFrom + refuseOpensCount)) {
             return false;
         }
         notice.Raise();

@@ -169,9 +169,9 @@ TEST_F(GeneratorThread, RefusedOpenIsTriedAgainUntilItOpens) {
     thread.reset();
     const std::vector<Call> calls = device.Calls();
     ASSERT_GE(calls.size(), 5u);
-    EXPECT_EQ(std::vector<Call>(calls.begin(), calls.begin() + 5),
-              (std::vector<Call>{C(Op::Open), C(Op::Open), C(Op::Open), C(Op::Open),
-                                 C(Op::Prepare, 0)}));
+    EXPECT_EQ(
+        std::vector<Call>(calls.begin(), calls.begin() + 5),
+        (std::vector<Call>{C(Op::Open), C(Op::Open), C(Op::Open), C(Op::Open), C(Op::Prepare, 0)}));
     EXPECT_GE(took, 3 * std::chrono::milliseconds(kReopenIntervalMs) - 50ms) << "not paced";
     EXPECT_EQ(Channel(captured[0].data(), 0), ChannelBlock(kLeft, 0.0));
 }
@@ -234,8 +234,8 @@ TEST_P(GeneratorOnStalledDevice, WaitsUntilTheStopAndThenEndsWithinItsBound) {
     device.refuseOpen = c.refuseOpen;
     thread = CreateServiceThread(device);
     // Longer than any limit a device was given before: several seconds of waits or tries.
-    ASSERT_TRUE(WaitUntil([&] { return device.waits.load() >= 45 || device.opens.load() >= 6; },
-                          60s));
+    ASSERT_TRUE(
+        WaitUntil([&] { return device.waits.load() >= 45 || device.opens.load() >= 6; }, 60s));
     EXPECT_FALSE(thread->Finished());
     const auto stopAt = Clock::now();
     thread->Terminate();
