@@ -97,10 +97,20 @@ class Recovery : public ::testing::Test {
     std::optional<Recorder> listener;
 };
 
+// The device query made meanwhile, as at a switching on, answers within its bound whatever the
+// frozen server does to it.
 TEST_F(Recovery, FreezeOfSixSecondsIsWaitedOut) {
     Play();
     ASSERT_TRUE(SoundServer::SignalDaemon(SIGSTOP));
-    std::this_thread::sleep_for(6s);
+    const auto frozenAt = Clock::now();
+    std::this_thread::sleep_for(1s);
+    const auto askedAt = Clock::now();
+    const bool available = PlaybackDeviceAvailable();
+    const auto answer = Clock::now() - askedAt;
+    EXPECT_LT(answer, std::chrono::milliseconds(kDeviceQueryWaitMs) + 500ms);
+    std::printf("device query during the freeze: %s after %.0f ms\n",
+                available ? "available" : "no device", Seconds(answer) * 1000);
+    std::this_thread::sleep_until(frozenAt + 6s);
     EXPECT_FALSE(thread->Finished());
     ASSERT_TRUE(SoundServer::SignalDaemon(SIGCONT));
     ExpectToneBackWithin(1500ms);
