@@ -24,11 +24,6 @@ constexpr int kRecoveriesToFault = 4;
 // device that reports late is not asked in a tight loop.
 constexpr long long kMinSleepNs = 2'000'000;
 
-// Room for a block may be this many frames short: PulseAudio's plugin reports room in steps a
-// frame or two under its period, and waiting for the next step would cost a wake-up and half a
-// period. What does not fit stays pending and goes in at the next look.
-constexpr snd_pcm_uframes_t kRoomSlackFrames = 64;
-
 // alsa-lib's own messages ("Unknown PCM default") would go to stderr; the program keeps no log.
 void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
 
@@ -160,7 +155,6 @@ void AlsaOutput::Write(BlockHeader& header) {
     if (pcm_ == nullptr || gone_)
         return;
     // Wait gives its notice only once the previous block is all in, so nothing is pending here.
-    // What the device has no room for yet stays pending and goes in at the next look.
     pending_ = reinterpret_cast<const char*>(header.data);
     pendingFrames_ = header.bytes / frameBytes_;
     Feed();
@@ -195,13 +189,12 @@ bool AlsaOutput::HasRoomForBlock() {
     const unsigned long queued = buffer_ - std::min(avail_, buffer_);
     if (queued < queuedAfterFeed_)
         recoveries_ = 0;
-    return pendingFrames_ == 0 && queued <= kBlock + kRoomSlackFrames;
+    return pendingFrames_ == 0 && queued <= kBlock;
 }
 
 // How long until the device, playing on, has room for the pending frames and one block more.
 long long AlsaOutput::NanosUntilRoom() const {
-    const unsigned long forBlock =
-        buffer_ > kBlock + kRoomSlackFrames ? buffer_ - kBlock - kRoomSlackFrames : 1;
+    const unsigned long forBlock = buffer_ > kBlock ? buffer_ - kBlock : 1;
     const unsigned long wanted = std::min(buffer_, forBlock + pendingFrames_);
     const unsigned long missing = wanted > avail_ ? wanted - avail_ : 0;
     return std::max(kMinSleepNs, static_cast<long long>(missing) * 1'000'000'000LL /
