@@ -225,9 +225,9 @@ void AlsaOutput::Recover(long error) {
     queuedAfterFeed_ = 0;
 }
 
-// Sleeps until the device should have room, then looks: about one wake-up per block while it
-// plays. The descriptors the device offers for poll are not slept on: PipeWire's plugin keeps
-// one readable without room, and PulseAudio's wakes for every period, several per block.
+// Sleeps until the device should have room, then looks: one wake-up per block where the device's
+// position moves as it plays, a few where it moves in a server's steps. The descriptors the
+// device offers for poll are not slept on: PipeWire's plugin keeps one readable without room.
 WaitResult AlsaOutput::Wait(BlockNotice& notice, int timeoutMs) {
     if (pcm_ == nullptr)
         return WaitResult::DeviceGone;
