@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/display_mode.h"
 #include "platform/display_mode_hold.h"
 #include "platform/display_mode_probe.h"
+#include "platform/thread.h"
 #include "termination.h"
 #include "termination_deadline.h"
 #include "translations.h"
@@ -127,5 +129,10 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv);
     InstallTranslations(app);
     const int status = RunLaboratory();
+    // The window is gone and the display given back. A generator thread stuck inside the sound
+    // library must not hold the process, nor meet the exit handlers of the libraries it is in.
+    if (ThreadsAbandoned()) {
+        std::_Exit(status);
+    }
     return status;
 }

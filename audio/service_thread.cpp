@@ -1,5 +1,9 @@
 #include "audio/service_thread.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "audio/floating_point.h"
 #include "audio/tone.h"
 #include "platform/pages.h"
@@ -42,7 +46,7 @@ void TServiceThread::Play(SoundOutput& device) {
     // Declared before the device is opened, so it ends after the device is closed.
     BlockNotice notice;
 
-    if (!device.Open(format, notice))
+    if (!OpenDevice(device, format, notice))
         return;
 
     size_t size = 0;
@@ -73,8 +77,23 @@ void TServiceThread::Play(SoundOutput& device) {
         if (Terminated())
             break;
         device.Write(headers[index]);
-        if (!AwaitNotice(device, notice))
+        const Awaited awaited = AwaitNotice(device, notice);
+        if (awaited == Awaited::Stop)
             break;
+        if (awaited == Awaited::Gone) {
+            // Wound down as at the end, then opened afresh; the tone goes on with the block
+            // after the one queued last, from where its time stands.
+            device.Reset();
+            device.Unprepare(headers[0]);
+            device.Unprepare(headers[1]);
+            device.Close();
+            if (!OpenDevice(device, format, notice)) {
+                FreePages(memory, size);
+                return;
+            }
+            device.Prepare(headers[0]);
+            device.Prepare(headers[1]);
+        }
         index = 1 - index;
         MakeBlock(stereo[index], left, right);
     }
@@ -86,22 +105,42 @@ void TServiceThread::Play(SoundOutput& device) {
     device.Close();
 }
 
-// False when the thread is to wind down: the device failed, or it stays silent and either a stop
-// was requested or it has been silent for too long.
-bool TServiceThread::AwaitNotice(SoundOutput& device, BlockNotice& notice) {
-    for (int timeouts = 0; timeouts < kNoticeTimeoutsToFault; ++timeouts) {
+// Opens the device, and while it refuses tries again every kReopenIntervalMs. False when a stop
+// request came first.
+bool TServiceThread::OpenDevice(SoundOutput& device, const StreamFormat& format,
+                                BlockNotice& notice) {
+    while (!device.Open(format, notice)) {
+        if (!Pause(kReopenIntervalMs))
+            return false;
+    }
+    return true;
+}
+
+// A device that stays silent is waited for in bounded steps, each of which ends in a look at the
+// stop flag; only a device that is gone ends the wait otherwise.
+TServiceThread::Awaited TServiceThread::AwaitNotice(SoundOutput& device, BlockNotice& notice) {
+    for (;;) {
         switch (device.Wait(notice, kNoticeWaitMs)) {
             case WaitResult::Notice:
-                return true;
+                return Awaited::Notice;
             case WaitResult::DeviceGone:
-                return false;
+                return Awaited::Gone;
             case WaitResult::Timeout:
                 if (Terminated())
-                    return false;
+                    return Awaited::Stop;
                 break;
         }
     }
-    return false;
+}
+
+// Sleeps for ms in steps no longer than a notice wait; false as soon as a stop is requested.
+bool TServiceThread::Pause(int ms) {
+    for (int slept = 0; slept < ms; slept += kNoticeWaitMs) {
+        if (Terminated())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kNoticeWaitMs, ms - slept)));
+    }
+    return !Terminated();
 }
 
 ServiceThreadPtr CreateServiceThread() {

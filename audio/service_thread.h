@@ -2,18 +2,23 @@
 // frames, two blocks in flight, until it is asked to stop.
 #pragma once
 
+#include "audio/tone.h"
 #include "platform/sound_output.h"
 #include "platform/thread.h"
 
-// A wait for the block-done notice gives up after this long (about two blocks). After such a
-// wait a stop request ends the thread at once; after this many in a row the device counts as
-// failed and the thread ends. Sound servers take up to a couple of seconds to start a stream
-// (a suspended card waking up), hence the many.
+// A wait for the block-done notice gives up after this long (about two blocks); a stop request
+// is then answered at once. A device that stays silent is waited for as long as the switch is
+// on: a sound server may stall for seconds and go on.
 inline constexpr int kNoticeWaitMs = 100;
-inline constexpr int kNoticeTimeoutsToFault = 40;
 
+// A device that is gone (or refuses to open) is closed and opened again this often until it
+// plays, so that a sound server started or restarted later is found.
+inline constexpr int kReopenIntervalMs = 500;
+
+// The sample memory: two stereo blocks and the two channel blocks of the block being made.
+inline constexpr int kStereoBlockBytes = kStereoBlockWords * 2;
 inline constexpr int kSampleMemoryBytes = 32768;
-inline constexpr int kStereoBlockBytes = 8192;
+static_assert(2 * kStereoBlockBytes + 2 * kBlockFrames * 2 <= kSampleMemoryBytes);
 
 class TServiceThread : public TThread {
   public:
@@ -24,8 +29,12 @@ class TServiceThread : public TThread {
     void Execute() override;
 
   private:
+    enum class Awaited { Notice, Stop, Gone };
+
     void Play(SoundOutput& device);
-    bool AwaitNotice(SoundOutput& device, BlockNotice& notice);
+    bool OpenDevice(SoundOutput& device, const StreamFormat& format, BlockNotice& notice);
+    Awaited AwaitNotice(SoundOutput& device, BlockNotice& notice);
+    bool Pause(int ms);
 
     SoundOutput* device_;
 };

@@ -4,17 +4,62 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <system_error>
+
+#include "audio/tone.h"
+#include "platform/thread.h"
 
 namespace {
 
-// The generator's block; the device is asked for periods of one block and room for two.
-constexpr snd_pcm_uframes_t kBlockFrames = 2048;
+constexpr snd_pcm_uframes_t kBlock = kBlockFrames;
 
-long long NowMs() {
+// Recoveries in a row without a frame played before the stream counts as gone: an underrun
+// needs one, while a dead PipeWire stream takes every prepare and fails again at once.
+constexpr int kRecoveriesToFault = 4;
+
+// A look at the device after a sleep that found no room yet waits at least this long, so that a
+// device that reports late is not asked in a tight loop.
+constexpr long long kMinSleepNs = 2'000'000;
+
+// alsa-lib's own messages ("Unknown PCM default") would go to stderr; the program keeps no log.
+void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    static std::once_flag once;
+    std::call_once(once, [] { snd_lib_error_set_handler(SilentAlsa); });
+}
+
+// Opens a PCM with alsa-lib's configuration read from its files now, not as the process first
+// read it: the desktop's sound server may have started, stopped or changed since. The tree is
+// private to this open, so the threads that open devices never share one.
+int OpenPcm(snd_pcm_t** pcm, const char* name) {
+    SilenceAlsa();
+    snd_config_t* config = nullptr;
+    snd_config_update_t* update = nullptr;
+    int result = snd_config_update_r(&config, &update, nullptr);
+    if (result >= 0) {
+        result = snd_pcm_open_lconf(pcm, name, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK, config);
+    }
+    if (update != nullptr)
+        snd_config_update_free(update);
+    if (config != nullptr)
+        snd_config_delete(config);
+    return result;
+}
+
+long long NowNs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+    return ts.tv_sec * 1'000'000'000LL + ts.tv_nsec;
+}
+
+void SleepNs(long long ns) {
+    timespec ts{static_cast<time_t>(ns / 1'000'000'000LL), static_cast<long>(ns % 1'000'000'000LL)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, 0, &ts, &ts) == EINTR) {
+    }
 }
 
 bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& period,
@@ -38,10 +83,10 @@ bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& pe
     // The buffer first: two blocks queued matter more than the period, which only sets how
     // often the device reports. Sound servers want three periods or more; there a period of
     // half a block (or less, still dividing it) keeps the reports on block boundaries.
-    buffer = 2 * kBlockFrames;
+    buffer = 2 * kBlock;
     if (snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0)
         return false;
-    period = kBlockFrames;
+    period = kBlock;
     while (period > 256 && snd_pcm_hw_params_test_period_size(pcm, hw, period, 0) < 0) {
         period /= 2;
     }
@@ -57,11 +102,10 @@ bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& pe
     snd_pcm_sw_params_alloca(&sw);
     if (snd_pcm_sw_params_current(pcm, sw) < 0)
         return false;
-    // Play as soon as the first block is in; wake when at most one block is left queued.
-    if (snd_pcm_sw_params_set_start_threshold(pcm, sw, std::min(kBlockFrames, buffer)) < 0) {
+    // Play as soon as the first block is in; room for a block when at most one is left queued.
+    if (snd_pcm_sw_params_set_start_threshold(pcm, sw, std::min(kBlock, buffer)) < 0)
         return false;
-    }
-    const snd_pcm_uframes_t availMin = buffer > kBlockFrames ? buffer - kBlockFrames : 1;
+    const snd_pcm_uframes_t availMin = buffer > kBlock ? buffer - kBlock : 1;
     if (snd_pcm_sw_params_set_avail_min(pcm, sw, availMin) < 0)
         return false;
     return snd_pcm_sw_params(pcm, sw) >= 0;
@@ -80,26 +124,24 @@ bool AlsaOutput::Open(const StreamFormat& format, BlockNotice& notice) {
         return false;
     snd_pcm_t* pcm = nullptr;
     // Non-blocking: neither a busy device nor a full buffer may hold the thread.
-    if (snd_pcm_open(&pcm, name_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    if (OpenPcm(&pcm, name_.c_str()) < 0)
         return false;
-    }
     snd_pcm_uframes_t period = 0;
     snd_pcm_uframes_t buffer = 0;
-    const int count =
-        Configure(pcm, format, period, buffer) ? snd_pcm_poll_descriptors_count(pcm) : -1;
-    if (count <= 0 || count > static_cast<int>(fds_.size()) ||
-        snd_pcm_poll_descriptors(pcm, fds_.data(), count) != count) {
+    if (!Configure(pcm, format, period, buffer)) {
         snd_pcm_close(pcm);
         return false;
     }
     pcm_ = pcm;
-    fdCount_ = count;
     period_ = period;
     buffer_ = buffer;
     frameBytes_ = format.blockAlign;
     rate_ = format.samplesPerSec;
     pending_ = nullptr;
     pendingFrames_ = 0;
+    avail_ = buffer;
+    queuedAfterFeed_ = 0;
+    recoveries_ = 0;
     gone_ = false;
     notice.Raise();
     return true;
@@ -115,33 +157,59 @@ void AlsaOutput::Write(BlockHeader& header) {
     // Wait gives its notice only once the previous block is all in, so nothing is pending here.
     pending_ = reinterpret_cast<const char*>(header.data);
     pendingFrames_ = header.bytes / frameBytes_;
-    Push();
+    Feed();
 }
 
-void AlsaOutput::Push() {
-    // Each failed write is recovered; a device that keeps failing is gone.
-    int failures = 0;
+// Hands the device what it takes of the pending frames.
+void AlsaOutput::Feed() {
     while (pendingFrames_ > 0 && !gone_) {
         const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, pending_, pendingFrames_);
         if (n == -EAGAIN)
-            return;
+            break;
         if (n < 0) {
-            if (++failures > 3) {
-                gone_ = true;
-                return;
-            }
             Recover(n);
             continue;
         }
         pending_ += static_cast<unsigned long>(n) * frameBytes_;
         pendingFrames_ -= static_cast<unsigned long>(n);
+        avail_ -= std::min<unsigned long>(avail_, n);
     }
+    queuedAfterFeed_ = buffer_ - std::min(avail_, buffer_);
 }
 
-// The one place where errors are judged: an underrun or a suspend is recovered and the stream
-// goes on (the next block starts it again); anything else, such as an unplugged device or a
-// sound server that went away, ends the stream for good.
+// Room for one more block: at most one block left queued. Notes what the device has room for,
+// and whether it has played anything since the last feed.
+bool AlsaOutput::HasRoomForBlock() {
+    const snd_pcm_sframes_t avail = snd_pcm_avail(pcm_);
+    if (avail < 0) {
+        Recover(avail);
+        return false;
+    }
+    avail_ = static_cast<unsigned long>(avail);
+    const unsigned long queued = buffer_ - std::min(avail_, buffer_);
+    if (queued < queuedAfterFeed_)
+        recoveries_ = 0;
+    return pendingFrames_ == 0 && queued <= kBlock;
+}
+
+// How long until the device, playing on, has room for the pending frames and one block more.
+long long AlsaOutput::NanosUntilRoom() const {
+    const unsigned long forBlock = buffer_ > kBlock ? buffer_ - kBlock : 1;
+    const unsigned long wanted = std::min(buffer_, forBlock + pendingFrames_);
+    const unsigned long missing = wanted > avail_ ? wanted - avail_ : 0;
+    return std::max(kMinSleepNs, static_cast<long long>(missing) * 1'000'000'000LL /
+                                     static_cast<long long>(rate_));
+}
+
+// The one place where the device is judged: an underrun or a suspend is recovered and the stream
+// goes on (the next block starts it again). The device is gone when it refuses to recover, or
+// when it keeps failing without playing a frame in between (a dead sound server's stream);
+// nothing more is written to it then, and the generator closes it.
 void AlsaOutput::Recover(long error) {
+    if (++recoveries_ > kRecoveriesToFault) {
+        gone_ = true;
+        return;
+    }
     int result = 0;
     if (error == -ESTRPIPE) {
         // snd_pcm_recover would sleep until the system resumes; start afresh instead.
@@ -149,76 +217,33 @@ void AlsaOutput::Recover(long error) {
     } else {
         result = snd_pcm_recover(pcm_, static_cast<int>(error), 1);
     }
-    if (result < 0)
+    if (result < 0) {
         gone_ = true;
-}
-
-// Room for one more block: at most one block left queued. queued: the frames still to play.
-bool AlsaOutput::Room(unsigned long& queued) {
-    const snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
-    if (avail < 0) {
-        Recover(avail);
-        queued = 0;
-        return false;
+        return;
     }
-    queued = buffer_ - std::min<unsigned long>(avail, buffer_);
-    return queued <= kBlockFrames;
+    avail_ = buffer_;
+    queuedAfterFeed_ = 0;
 }
 
+// Sleeps until the device should have room, then looks: one wake-up per block where the device's
+// position moves as it plays, a few where it moves in a server's steps. The descriptors the
+// device offers for poll are not slept on: PipeWire's plugin keeps one readable without room.
 WaitResult AlsaOutput::Wait(BlockNotice& notice, int timeoutMs) {
     if (pcm_ == nullptr)
         return WaitResult::DeviceGone;
-    const long long deadline = NowMs() + timeoutMs;
-    bool writable = false;
+    const long long deadline = NowNs() + timeoutMs * 1'000'000LL;
     for (;;) {
-        Push();
-        unsigned long queued = 0;
-        if (!gone_ && pendingFrames_ == 0 && Room(queued))
+        Feed();
+        if (!gone_ && HasRoomForBlock())
             notice.Raise();
         if (gone_)
             return WaitResult::DeviceGone;
         if (pendingFrames_ == 0 && notice.Take())
             return WaitResult::Notice;
-        const long long left = deadline - NowMs();
+        const long long left = deadline - NowNs();
         if (left <= 0)
             return WaitResult::Timeout;
-        if (writable) {
-            // The device takes frames but not yet a whole block (it reports in periods shorter
-            // than a block): sleep until enough should have played.
-            const long long drain =
-                queued > kBlockFrames ? (queued - kBlockFrames) * 1000LL / rate_ : 0;
-            poll(nullptr, 0, static_cast<int>(std::clamp(drain, 2LL, left)));
-            writable = false;
-            continue;
-        }
-        const int ready = poll(fds_.data(), fdCount_, static_cast<int>(left));
-        if (ready < 0 && errno != EINTR)
-            return WaitResult::DeviceGone;
-        if (ready <= 0)
-            continue;
-        unsigned short revents = 0;
-        const int result = snd_pcm_poll_descriptors_revents(pcm_, fds_.data(), fdCount_, &revents);
-        if (result < 0) {
-            Recover(result);
-        } else if (revents & (POLLERR | POLLNVAL)) {
-            switch (snd_pcm_state(pcm_)) {
-                case SND_PCM_STATE_XRUN:
-                    Recover(-EPIPE);
-                    break;
-                case SND_PCM_STATE_SUSPENDED:
-                    Recover(-ESTRPIPE);
-                    break;
-                case SND_PCM_STATE_PREPARED:
-                case SND_PCM_STATE_RUNNING:
-                    writable = true;
-                    break;
-                default:
-                    gone_ = true;
-                    break;
-            }
-        } else if (revents & POLLOUT) {
-            writable = true;
-        }
+        SleepNs(std::min(left, NanosUntilRoom()));
     }
 }
 
@@ -231,6 +256,8 @@ void AlsaOutput::Reset() {
         snd_pcm_prepare(pcm_);
     pending_ = nullptr;
     pendingFrames_ = 0;
+    avail_ = buffer_;
+    queuedAfterFeed_ = 0;
 }
 
 void AlsaOutput::Close() {
@@ -246,14 +273,45 @@ std::unique_ptr<SoundOutput> MakeSystemOutput() {
     return std::make_unique<AlsaOutput>();
 }
 
-bool PlaybackDeviceAvailable() {
-    return PlaybackDeviceAvailable("default");
-}
-
-bool PlaybackDeviceAvailable(const char* pcmName) {
+bool PlaybackDeviceOpens(const char* pcmName) {
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, pcmName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+    if (OpenPcm(&pcm, pcmName) < 0)
         return false;
     snd_pcm_close(pcm);
     return true;
+}
+
+namespace {
+
+// The query on a thread of its own. One that has not answered is given up by its release and
+// counted here until it ends, so that a hung sound server does not collect a thread per click.
+std::atomic<int> unansweredQueries{0};
+
+class DeviceQuery : public TThread {
+  public:
+    DeviceQuery() { unansweredQueries.fetch_add(1, std::memory_order_relaxed); }
+    ~DeviceQuery() override { unansweredQueries.fetch_sub(1, std::memory_order_relaxed); }
+    bool opens = false;  // read after the thread has ended
+
+  protected:
+    void Execute() override { opens = PlaybackDeviceOpens("default"); }
+};
+
+}  // namespace
+
+bool PlaybackDeviceAvailable() {
+    // Frees the queries that have answered since they were given up.
+    ThreadsAbandoned();
+    if (unansweredQueries.load(std::memory_order_relaxed) > 0)
+        return false;
+    ThreadPtr<DeviceQuery> query;
+    try {
+        query = StartThread<DeviceQuery>();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    const bool answered = query->EndedWithin(kDeviceQueryWaitMs);
+    const bool opens = answered && query->opens;
+    ReleaseWithin(query, 0);
+    return opens;
 }

@@ -1,9 +1,7 @@
-// The sound output on ALSA: S16_LE interleaved, periods of one block, a buffer of two blocks.
+// The sound output on ALSA: S16_LE interleaved, a buffer of two blocks, a notice whenever the
+// device has room for one more block.
 #pragma once
 
-#include <poll.h>
-
-#include <array>
 #include <string>
 
 #include "platform/sound_device.h"
@@ -14,7 +12,8 @@ struct _snd_pcm;
 class AlsaOutput final : public SoundOutput {
   public:
     // pcmName: an ALSA PCM; "default" goes to PipeWire or PulseAudio on a desktop and to the
-    // first card elsewhere.
+    // first card elsewhere. alsa-lib's configuration is read afresh at each Open, so a sound
+    // server started since the last one is found.
     explicit AlsaOutput(std::string pcmName = "default");
     ~AlsaOutput() override;
     AlsaOutput(const AlsaOutput&) = delete;
@@ -33,8 +32,9 @@ class AlsaOutput final : public SoundOutput {
     unsigned long BufferFrames() const { return buffer_; }
 
   private:
-    void Push();
-    bool Room(unsigned long& queued);
+    void Feed();
+    bool HasRoomForBlock();
+    long long NanosUntilRoom() const;
     void Recover(long error);
 
     std::string name_;
@@ -46,10 +46,14 @@ class AlsaOutput final : public SoundOutput {
     // The part of the last written block that did not fit into the device's buffer yet.
     const char* pending_ = nullptr;
     unsigned long pendingFrames_ = 0;
+    // What the device had room for at the last look, and the frames queued after the last write.
+    unsigned long avail_ = 0;
+    unsigned long queuedAfterFeed_ = 0;
+    // Recoveries since the device last played anything; a stream that keeps failing is gone.
+    int recoveries_ = 0;
     bool gone_ = false;
-    std::array<pollfd, 8> fds_{};
-    int fdCount_ = 0;
 };
 
-// Whether the PCM can be opened now: opened and closed at once.
-bool PlaybackDeviceAvailable(const char* pcmName);
+// Whether the PCM can be opened now, with the configuration read afresh: opened and closed at
+// once, on the caller's thread and without a bound. PlaybackDeviceAvailable() is the bounded one.
+bool PlaybackDeviceOpens(const char* pcmName);

@@ -9,5 +9,10 @@
 // The system's default playback device, not yet opened.
 std::unique_ptr<SoundOutput> MakeSystemOutput();
 
-// Whether the system has a playback device that can be opened now.
+// How long the window waits for the device query before it counts the device as failing.
+inline constexpr int kDeviceQueryWaitMs = 1000;
+
+// Whether the system has a playback device that can be opened now. Asked on a thread of its own
+// and waited for at most kDeviceQueryWaitMs, so that a sound server that does not answer cannot
+// hold the caller; no answer in time, or an earlier query still unanswered, counts as no device.
 bool PlaybackDeviceAvailable();

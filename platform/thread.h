@@ -1,5 +1,6 @@
 // Our thread layer: a thread object that is created running, stopped by a flag it tests itself,
-// and released by setting the flag, waiting for the end and freeing the object.
+// and released by setting the flag, waiting for the end and freeing the object. The wait has a
+// bound: a thread stuck inside a library is given up rather than allowed to hold its releaser.
 #pragma once
 
 #include <atomic>
@@ -10,8 +11,12 @@
 
 class TThread;
 
-// Release: sets the stop flag, waits until the thread has ended, frees the object. A ThreadPtr
-// holding nothing releases nothing.
+// How long a release waits for the thread's end before it gives the thread up.
+inline constexpr int kReleaseWaitMs = 1000;
+
+// Release: sets the stop flag, waits at most kReleaseWaitMs for the end, frees the object. A
+// thread that has not ended by then is given up: it is left to end on its own, its object is
+// kept for it and never freed. A ThreadPtr holding nothing releases nothing.
 struct ThreadRelease {
     void operator()(TThread* thread) const;
 };
@@ -21,6 +26,17 @@ using ThreadPtr = std::unique_ptr<T, ThreadRelease>;
 
 template <class T, class... A>
 ThreadPtr<T> StartThread(A&&... args);
+
+// A release with a bound of its own: 0 gives up a thread that has not ended yet at once.
+void ReleaseThread(TThread* thread, int waitMs);
+template <class T>
+void ReleaseWithin(ThreadPtr<T>& thread, int waitMs) {
+    ReleaseThread(thread.release(), waitMs);
+}
+
+// True once a release has given up a thread that has not ended since: the process should then
+// end without running its exit handlers, which that thread might still be using.
+bool ThreadsAbandoned();
 
 class TThread {
   public:
@@ -34,6 +50,10 @@ class TThread {
     // The body has returned, or never ran because the flag was set before the thread started.
     bool Finished() const { return finished_.load(std::memory_order_relaxed); }
 
+    // Waits at most waitMs for the end; true when the thread has ended, and then everything it
+    // wrote is visible to the caller.
+    bool EndedWithin(int waitMs);
+
   protected:
     TThread() = default;
 
@@ -43,7 +63,6 @@ class TThread {
     virtual void Execute() = 0;
 
   private:
-    friend struct ThreadRelease;
     template <class T, class... A>
     friend ThreadPtr<T> StartThread(A&&... args);
 

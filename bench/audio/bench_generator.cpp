@@ -1,13 +1,22 @@
 // The generator thread playing through ALSA's default device: its CPU use as a share of one core
-// over 10 s of sound, and the time from a stop request to the device's reset and to the thread's
-// end, over stops at random moments. Run it against a sound server, e.g.
+// and its wake-ups per block over 10 s of sound; the whole process's CPU share while the sound
+// server is frozen for 5 s; and the time from a stop request to the device's reset and to the
+// thread's end, over stops at random moments. Run it against a sound server, e.g.
 //
 //   scripts/with-pulse build/bench/audio/bench_generator
+//   SI_PULSE_RATE=48000 scripts/with-pulse build/bench/audio/bench_generator
+//   scripts/with-pipewire build/bench/audio/bench_generator                 (graph at 48 kHz)
+//   SI_PIPEWIRE_RATES="44100 48000" scripts/with-pipewire build/bench/...   (graph at 44.1 kHz)
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,6 +24,7 @@
 #include "audio/tone.h"
 #include "platform/alsa_output.h"
 #include "tests/audio/generator_support.h"
+#include "tests/audio/sound_server.h"
 
 namespace {
 
@@ -32,6 +42,25 @@ void SwitchOn() {
 bool WaitForWrites(const TappedOutput& out, int n) {
     return WaitUntil([&] { return out.writes.load(std::memory_order_relaxed) >= n; },
                      std::chrono::seconds(10));
+}
+
+// Voluntary plus involuntary context switches of one thread of this process.
+long WakeUps(pid_t tid) {
+    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/status");
+    std::string line;
+    long n = 0;
+    while (std::getline(in, line)) {
+        if (line.find("ctxt_switches:") != std::string::npos)
+            n += std::stol(line.substr(line.find(':') + 1));
+    }
+    return n;
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 struct Stop {
@@ -69,18 +98,38 @@ struct Playing {
 
 int main() {
     if (!PlaybackDeviceAvailable()) {
-        std::fprintf(stderr, "no playback device: run through scripts/with-pulse\n");
+        std::fprintf(stderr,
+                     "no playback device: run through scripts/with-pulse or with-pipewire\n");
         return 1;
     }
     const double block = 1000.0 * kBlockFrames / kSampleRate;
     std::vector<Stop> stops;
 
-    // 10 s of sound.
+    // 10 s of sound, then 5 s of a frozen server.
     {
         Playing playing;
         if (!playing.Start(1))
             return 1;
+        const pid_t tid = playing.out.threadId.load();
+        const long wakeUpsBefore = WakeUps(tid);
+        const int writesBefore = playing.out.writes.load();
         std::this_thread::sleep_for(std::chrono::seconds(10));
+        const long wakeUps = WakeUps(tid) - wakeUpsBefore;
+        const int blocks = playing.out.writes.load() - writesBefore;
+        std::printf("wake-ups of the generator thread: %.2f per block (%ld in %d blocks)\n",
+                    double(wakeUps) / blocks, wakeUps, blocks);
+
+        if (SoundServer::Present()) {
+            const double cpuBefore = ProcessCpuSeconds();
+            const auto frozenAt = Clock::now();
+            SoundServer::SignalDaemon(SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            SoundServer::SignalDaemon(SIGCONT);
+            const double share = (ProcessCpuSeconds() - cpuBefore) / Ms(Clock::now() - frozenAt);
+            std::printf("server frozen for 5 s: process CPU %.2f%% of one core (target < 2%%)\n",
+                        100000.0 * share);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
         stops.push_back(playing.StopNow());
         const TappedOutput& out = playing.out;
         const double wall = std::chrono::duration<double>(out.resetAt - out.firstWriteAt).count();

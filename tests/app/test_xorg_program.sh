@@ -126,7 +126,8 @@ case $case_name in
         ;;
     freeze-*)
         [[ -n ${SI_PULSE_PID:-} ]] || fail "no sound server to stop"
-        sink_inputs() { [[ -n $(pactl list short sink-inputs 2>/dev/null) ]]; }
+        # Ours and the silent stream with-pulse keeps playing.
+        sink_inputs() { (($(pactl list short sink-inputs 2>/dev/null | wc -l) >= 2)); }
         start
         # "Эксперимент", then the generator switch on the bench.
         xdotool mousemove --window "$window" 337 644 click 1

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -114,6 +115,7 @@ class TappedOutput : public SoundOutput {
             std::memcpy(first.data(), header.data, sizeof first);
             firstWriteAt = Clock::now();
             cpuAtFirstWrite = ThreadCpu();
+            threadId.store(gettid(), std::memory_order_relaxed);
         }
         inner_.Write(header);
         writes.store(n + 1, std::memory_order_relaxed);
@@ -138,6 +140,7 @@ class TappedOutput : public SoundOutput {
     std::atomic<int> opens{0};
     std::atomic<int> opened{0};
     std::atomic<int> writes{0};
+    std::atomic<pid_t> threadId{0};  // the generator thread's, from its first block
     // Written by the generator thread; read only after its release.
     std::array<int16_t, kStereoBlockWords> first{};
     Clock::time_point firstWriteAt{};

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio/service_thread.h"
 #include "audio/tone.h"
 #include "platform/sound_output.h"
 
@@ -34,27 +35,34 @@ class ScriptedOutput : public SoundOutput {
 
     // The script; set before the thread starts. Waits and writes count from 1.
     bool refuseOpen = false;
+    int refuseOpensFrom = 0;   // opens from this one on are refused...
+    int refuseOpensCount = 0;  // ...this many of them
     bool pauseAtOpen = false;  // hold the thread in Open until Resume()
     int pauseAtWrite = 0;      // hold the thread after this write until Resume()
     int mergeAtWait = 0;       // before this wait every queued block finishes
     int silentFromWait = 0;    // from this wait on no notice comes
-    int goneAtWait = 0;        // at this wait the device fails
+    int goneAtWait = 0;        // at this wait the device fails (closing it mends it)
     // Called on the generator thread after each block is queued.
     std::function<void(int write, const int16_t* block)> onWrite;
 
     bool Open(const StreamFormat& f, BlockNotice& notice) override {
         Log(Op::Open, -1);
+        const int n = opens.load(std::memory_order_relaxed) + 1;
+        opens.store(n, std::memory_order_relaxed);
         format = f;
         if (pauseAtOpen)
             Pause();
-        if (refuseOpen)
+        if (refuseOpen || (refuseOpensFrom != 0 && n >= refuseOpensFrom &&
+                           n < refuseOpensFrom + refuseOpensCount)) {
             return false;
+        }
         notice.Raise();
         return true;
     }
     void Prepare(BlockHeader& header) override {
-        const int i = prepared_ < 2 ? prepared_++ : -1;
-        if (i >= 0) {
+        int i = Index(header);
+        if (i < 0 && prepared_ < 2) {
+            i = prepared_++;
             header_[i] = &header;
             data[i] = header.data;
             bytes[i] = header.bytes;
@@ -86,7 +94,7 @@ class ScriptedOutput : public SoundOutput {
         Log(Op::Wait, -1);
         const int n = waits.load(std::memory_order_relaxed) + 1;
         waits.store(n, std::memory_order_relaxed);
-        if (goneAtWait != 0 && n >= goneAtWait)
+        if (n == goneAtWait)
             return WaitResult::DeviceGone;
         if (silentFromWait != 0 && n >= silentFromWait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
@@ -128,6 +136,7 @@ class ScriptedOutput : public SoundOutput {
     bool Paused() const { return paused_.load(std::memory_order_relaxed); }
 
     // Observations: counters may be read at any time, the rest after the thread's release.
+    std::atomic<int> opens{0};
     std::atomic<int> writes{0};
     std::atomic<int> waits{0};
     std::atomic<int> callCount{0};
@@ -185,7 +194,7 @@ class ScriptedOutput : public SoundOutput {
             return false;
         unsigned char pages[64];
         const long page = sysconf(_SC_PAGESIZE);
-        const size_t length = (32768 + page - 1) / page * page;
+        const size_t length = (kSampleMemoryBytes + page - 1) / page * page;
         return length / page <= sizeof pages && mincore(data[0], length, pages) == 0;
     }
 

@@ -28,8 +28,8 @@ StreamFormat Format(uint16_t bits = 16, uint16_t channels = 2, uint32_t rate = 4
 }
 
 TEST(AlsaOutput, DeviceQuery) {
-    EXPECT_TRUE(PlaybackDeviceAvailable("null"));
-    EXPECT_FALSE(PlaybackDeviceAvailable("no_such_pcm_anywhere"));
+    EXPECT_TRUE(PlaybackDeviceOpens("null"));
+    EXPECT_FALSE(PlaybackDeviceOpens("no_such_pcm_anywhere"));
 }
 
 TEST(AlsaOutput, RefusesWhatItCannotPlay) {

@@ -1,6 +1,6 @@
-// The generator end to end through a real sound server: a private PulseAudio server with a null
-// sink "lab" (scripts/with-pulse), reached through ALSA's "default" device; what the sink plays
-// is recorded from its monitor with parec.
+// The generator end to end through a real sound server: a private PulseAudio or PipeWire with a
+// null sink "lab" (scripts/with-pulse, scripts/with-pipewire), reached through ALSA's "default"
+// device; what the sink plays is recorded with parec or pw-record.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,8 +19,7 @@
 #include "audio/tone.h"
 #include "generator_support.h"
 #include "platform/alsa_output.h"
-
-extern char** environ;
+#include "sound_server.h"
 
 using namespace gen_test;
 using namespace std::chrono_literals;
@@ -29,54 +28,12 @@ namespace {
 
 constexpr double kBlockSeconds = double(kBlockFrames) / kSampleRate;
 
-class SoundServer : public ::testing::Test {
+class OnSoundServer : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (std::getenv("SI_PULSE_PID") == nullptr) {
-            GTEST_SKIP() << "needs the private sound server: run through scripts/with-pulse";
-        }
+        ASSERT_TRUE(SoundServer::Present())
+            << "needs a private sound server: run through scripts/with-pulse or with-pipewire";
     }
-};
-
-// parec recording the sink's monitor into a file, from construction to Stop().
-class Recorder {
-  public:
-    explicit Recorder(std::string path) : path_(std::move(path)) {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        const char* argv[] = {"parec",        "-d",           "lab.monitor", "--format=s16le",
-                              "--rate=44100", "--channels=2", "--raw",       "--latency-msec=20",
-                              nullptr};
-        if (posix_spawnp(&pid_, "parec", &files, nullptr, const_cast<char**>(argv), environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~Recorder() {
-        Stop();
-        if (!std::getenv("SI_KEEP_RECORDING"))
-            std::remove(path_.c_str());
-    }
-    bool Running() const { return pid_ > 0; }
-    std::vector<int16_t> Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGINT);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            pid_ = -1;
-        }
-        std::ifstream in(path_, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-        std::vector<int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-        return samples;
-    }
-
-  private:
-    std::string path_;
-    pid_t pid_ = -1;
 };
 
 // The longest time the test machine takes to make one block.
@@ -94,20 +51,20 @@ double MakeBlockSeconds() {
     return worst;
 }
 
-TEST_F(SoundServer, DefaultDeviceIsAvailable) {
+TEST_F(OnSoundServer, DefaultDeviceIsAvailable) {
     EXPECT_TRUE(PlaybackDeviceAvailable());
 }
 
 // The recording is FillToneBlock's block sequence sample for sample, joined without a gap or a
 // repeated frame; a change of Amplitude is heard from the block made after it; a stop request
 // silences the device after the block playing then, and the block queued behind it is cut.
-TEST_F(SoundServer, PlaysTheGeneratorsBlocksSampleForSample) {
+TEST_F(OnSoundServer, PlaysTheGeneratorsBlocksSampleForSample) {
     // Frequencies that do not divide the sample rate keep the search for the stream unique.
     constexpr Tone kLeft{wfSine, 401, 3000}, kRight{wfSine, 613, 2000};
     constexpr Tone kLeft2{wfSine, 401, 6000}, kRight2{wfSine, 613, 4000};
     constexpr int kChangeAfter = 12, kStopAfter = 30;
 
-    Recorder recorder("/tmp/generator-sound-" + std::to_string(getpid()) + ".raw");
+    Recorder recorder("generator-sound");
     ASSERT_TRUE(recorder.Running()) << "parec could not start";
     std::this_thread::sleep_for(1s);
 
@@ -225,7 +182,7 @@ TEST_F(SoundServer, PlaysTheGeneratorsBlocksSampleForSample) {
 }
 
 // The window's own way: CreateServiceThread() on ALSA default, switched on and off quickly.
-TEST_F(SoundServer, QuickCyclesOnTheDefaultDevice) {
+TEST_F(OnSoundServer, QuickCyclesOnTheDefaultDevice) {
     std::thread([] {}).join();
     const int threadsBefore = ThreadCount();
     for (int cycle = 0; cycle < 30; ++cycle) {
@@ -237,26 +194,6 @@ TEST_F(SoundServer, QuickCyclesOnTheDefaultDevice) {
         thread.reset();
     }
     EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == threadsBefore; }, 5s));
-}
-
-// The server going away mid-stream ends the thread on its own; its release is then immediate.
-TEST_F(SoundServer, ServerGoneEndsTheThread) {
-    SwitchOn(LeftTone, {wfSine, 400, 1000});
-    SwitchOn(RightTone, {wfSine, 400, 1000});
-    AlsaOutput alsa;
-    TappedOutput device(alsa);
-    ServiceThreadPtr thread = CreateServiceThread(device);
-    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 5; }));
-    ASSERT_EQ(kill(std::atoi(std::getenv("SI_PULSE_PID")), SIGKILL), 0);
-    const auto killedAt = Clock::now();
-    EXPECT_TRUE(WaitUntil([&] { return thread->Finished(); }, 10s));
-    const double ended = Seconds(Clock::now() - killedAt);
-    const int writes = device.writes.load();
-    thread.reset();
-    EXPECT_LT(ended, 2.0);
-    std::printf("thread ended %.0f ms after the server was killed, %d blocks queued\n",
-                ended * 1000, writes);
-    EXPECT_FALSE(PlaybackDeviceAvailable());
 }
 
 }  // namespace

@@ -156,15 +156,110 @@ TEST_F(GeneratorThread, StopWhilePlayingCutsTheQueuedBlockAndWindsDownInOrder) {
     }
 }
 
-TEST_F(GeneratorThread, RefusedOpenEndsWithoutSoundOrReport) {
-    device.refuseOpen = true;
+// A device that refuses to open is tried again about every half second, without a sound or a
+// report meanwhile; once it opens, the tone starts at Time 0 as usual.
+TEST_F(GeneratorThread, RefusedOpenIsTriedAgainUntilItOpens) {
+    device.refuseOpensFrom = 1;
+    device.refuseOpensCount = 3;
+    Capture(1);
+    const auto start = Clock::now();
     thread = CreateServiceThread(device);
-    ASSERT_TRUE(WaitUntil([&] { return thread->Finished(); }));
-    thread->Terminate();
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 2; }));
+    const auto took = Clock::now() - start;
     thread.reset();
-    EXPECT_EQ(device.Calls(), std::vector<Call>{C(Op::Open)});
-    EXPECT_EQ(LeftTone.Time, 0.0);
+    const std::vector<Call> calls = device.Calls();
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_EQ(
+        std::vector<Call>(calls.begin(), calls.begin() + 5),
+        (std::vector<Call>{C(Op::Open), C(Op::Open), C(Op::Open), C(Op::Open), C(Op::Prepare, 0)}));
+    EXPECT_GE(took, 3 * std::chrono::milliseconds(kReopenIntervalMs) - 50ms) << "not paced";
+    EXPECT_EQ(Channel(captured[0].data(), 0), ChannelBlock(kLeft, 0.0));
 }
+
+// A device that goes away mid-stream is wound down as at a stop, then opened again until it
+// opens; the tone goes on from where its time stands, with the block after the one queued last.
+TEST_F(GeneratorThread, LostDeviceIsClosedAndOpenedAgain) {
+    constexpr int kGoneAtWait = 3;
+    device.goneAtWait = kGoneAtWait;
+    device.refuseOpensFrom = 2;
+    device.refuseOpensCount = 2;
+    Capture(6);
+    thread = CreateServiceThread(device);
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 6; }));
+    thread.reset();
+
+    std::vector<Call> expected{C(Op::Open), C(Op::Prepare, 0), C(Op::Prepare, 1)};
+    for (int b = 0; b < kGoneAtWait; ++b) {
+        expected.push_back(C(Op::Write, b % 2));
+        expected.push_back(C(Op::Wait));
+    }
+    for (Call c : {C(Op::Reset), C(Op::Unprepare, 0), C(Op::Unprepare, 1), C(Op::Close),
+                   C(Op::Open), C(Op::Open), C(Op::Open), C(Op::Prepare, 0), C(Op::Prepare, 1),
+                   C(Op::Write, kGoneAtWait % 2)}) {
+        expected.push_back(c);
+    }
+    const std::vector<Call> calls = device.Calls();
+    ASSERT_GE(calls.size(), expected.size());
+    EXPECT_EQ(std::vector<Call>(calls.begin(), calls.begin() + expected.size()), expected);
+
+    const std::vector<double> times = BlockTimes(6);
+    for (int b = 0; b < 6; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(Channel(captured[b].data(), 0), ChannelBlock(kLeft, times[b]));
+        EXPECT_EQ(Channel(captured[b].data(), 1), ChannelBlock(kRight, times[b]));
+    }
+    EXPECT_FALSE(device.changedWhileQueued);
+}
+
+struct StalledDevice {
+    const char* name;
+    int silentFromWait;
+    int goneAtWait;
+    bool refuseOpen;
+
+    friend void PrintTo(const StalledDevice& d, std::ostream* os) { *os << d.name; }
+};
+
+class GeneratorOnStalledDevice : public GeneratorThread,
+                                 public ::testing::WithParamInterface<StalledDevice> {};
+
+// However long the device stays silent or away, the thread goes on waiting; a stop request ends
+// it after the wait or pause under way, and what was opened is closed.
+TEST_P(GeneratorOnStalledDevice, WaitsUntilTheStopAndThenEndsWithinItsBound) {
+    const StalledDevice& c = GetParam();
+    device.silentFromWait = c.silentFromWait;
+    device.goneAtWait = c.goneAtWait;
+    device.refuseOpensFrom = c.goneAtWait != 0 ? 2 : 0;
+    device.refuseOpensCount = 1000000;
+    device.refuseOpen = c.refuseOpen;
+    thread = CreateServiceThread(device);
+    // Longer than any limit a device was given before: several seconds of waits or tries.
+    ASSERT_TRUE(
+        WaitUntil([&] { return device.waits.load() >= 45 || device.opens.load() >= 6; }, 60s));
+    EXPECT_FALSE(thread->Finished());
+    const auto stopAt = Clock::now();
+    thread->Terminate();
+    ASSERT_TRUE(WaitUntil([&] { return thread->Finished(); }, 10s));
+    const auto took = Clock::now() - stopAt;
+    thread.reset();
+    EXPECT_LT(took, std::chrono::milliseconds(kNoticeWaitMs) + 1s);
+
+    const std::vector<Call> calls = device.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), C(Op::Close)), c.refuseOpen ? 0 : 1);
+    if (c.silentFromWait != 0) {
+        EXPECT_EQ(std::vector<Call>(calls.end() - 5, calls.end()),
+                  (std::vector<Call>{C(Op::Wait), C(Op::Reset), C(Op::Unprepare, 0),
+                                     C(Op::Unprepare, 1), C(Op::Close)}));
+    } else {
+        EXPECT_EQ(calls.back(), C(Op::Open));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, GeneratorOnStalledDevice,
+                         ::testing::Values(StalledDevice{"Silent", 3, 0, false},
+                                           StalledDevice{"GoneForGood", 0, 3, false},
+                                           StalledDevice{"NeverOpens", 0, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorThread, MergedNoticesLeaveOneBlockInFlight) {
     device.mergeAtWait = 4;
@@ -179,63 +274,6 @@ TEST_F(GeneratorThread, MergedNoticesLeaveOneBlockInFlight) {
         EXPECT_EQ(device.depthAfterWrite[w - 1], 1) << "write " << w;
     EXPECT_FALSE(device.changedWhileQueued);
     EXPECT_FALSE(device.writtenWhileQueued);
-}
-
-struct FailingDevice {
-    const char* name;
-    int silentFromWait;
-    int goneAtWait;
-    int waits;  // the waits the thread makes before it gives up
-
-    friend void PrintTo(const FailingDevice& d, std::ostream* os) { *os << d.name; }
-};
-
-class GeneratorOnFailingDevice : public GeneratorThread,
-                                 public ::testing::WithParamInterface<FailingDevice> {};
-
-TEST_P(GeneratorOnFailingDevice, EndsOnItsOwnWithinItsBound) {
-    const FailingDevice& c = GetParam();
-    device.silentFromWait = c.silentFromWait;
-    device.goneAtWait = c.goneAtWait;
-    const auto start = Clock::now();
-    thread = CreateServiceThread(device);
-    const auto bound = std::chrono::milliseconds(kNoticeWaitMs * kNoticeTimeoutsToFault);
-    ASSERT_TRUE(WaitUntil([&] { return thread->Finished(); }, bound + 20s));
-    const auto took = Clock::now() - start;
-    thread.reset();
-
-    std::vector<Call> expected = PlayedCalls(3);
-    for (int w = 3; w < c.waits; ++w)
-        expected.insert(expected.end() - 4, C(Op::Wait));
-    EXPECT_EQ(device.Calls(), expected);
-    if (c.silentFromWait != 0) {
-        EXPECT_GE(took, bound);
-    }
-    EXPECT_LT(took, bound + 10s);
-}
-
-INSTANTIATE_TEST_SUITE_P(Devices, GeneratorOnFailingDevice,
-                         ::testing::Values(FailingDevice{"Silent", 3, 0,
-                                                         2 + kNoticeTimeoutsToFault},
-                                           FailingDevice{"Gone", 0, 3, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// A device that has gone silent does not hold up a release: the stop request ends the thread
-// after the wait under way.
-TEST_F(GeneratorThread, StopWhileTheDeviceIsSilentEndsAfterOneWait) {
-    device.silentFromWait = 3;
-    thread = CreateServiceThread(device);
-    ASSERT_TRUE(WaitUntil([&] { return device.waits.load() >= 4; }));
-    const auto start = Clock::now();
-    thread.reset();
-    const auto took = Clock::now() - start;
-    EXPECT_LT(took, std::chrono::milliseconds(kNoticeWaitMs) + 2s);
-    const std::vector<Call> calls = device.Calls();
-    ASSERT_GE(calls.size(), 4u);
-    EXPECT_EQ(std::vector<Call>(calls.end() - 5, calls.end()),
-              (std::vector<Call>{C(Op::Wait), C(Op::Reset), C(Op::Unprepare, 0),
-                                 C(Op::Unprepare, 1), C(Op::Close)}));
-    EXPECT_EQ(device.writes.load(), 3);
 }
 
 // A change made while a block is queued shows from the next block made, in both channels,

@@ -92,6 +92,53 @@ TEST(Thread, StartsOnlyOnceTheObjectIsBuilt) {
     EXPECT_EQ(thread->seen.load(), 42);
 }
 
+// Stands for a thread stuck inside a library: it does not look at its flag until let go.
+class Stuck : public TThread {
+  public:
+    explicit Stuck(std::atomic<bool>& go) : go_(go) {}
+    std::atomic<bool> running{false};
+
+  protected:
+    void Execute() override {
+        running.store(true, std::memory_order_relaxed);
+        while (!go_.load(std::memory_order_relaxed))
+            std::this_thread::sleep_for(1ms);
+    }
+
+  private:
+    std::atomic<bool>& go_;
+};
+
+// A release gives a stuck thread up after its bound, and the process is told; once the thread
+// has ended on its own, it is freed and nothing is left given up.
+TEST(Thread, ReleaseGivesUpAStuckThreadAfterItsBound) {
+    std::atomic<bool> go{false};
+    ThreadPtr<Stuck> thread = StartThread<Stuck>(go);
+    ASSERT_TRUE(WaitUntil([&] { return thread->running.load(); }));
+    EXPECT_FALSE(ThreadsAbandoned());
+    const auto before = Clock::now();
+    thread.reset();
+    const auto took = Clock::now() - before;
+    EXPECT_GE(took, std::chrono::milliseconds(kReleaseWaitMs));
+    EXPECT_LT(took, std::chrono::milliseconds(kReleaseWaitMs) + 1s);
+    EXPECT_TRUE(ThreadsAbandoned());
+
+    go.store(true, std::memory_order_relaxed);
+    EXPECT_TRUE(WaitUntil([] { return !ThreadsAbandoned(); }, 5s));
+
+    // A bound of 0 gives up at once what has not ended.
+    std::atomic<bool> go2{false};
+    ThreadPtr<Stuck> second = StartThread<Stuck>(go2);
+    ASSERT_TRUE(WaitUntil([&] { return second->running.load(); }));
+    const auto at = Clock::now();
+    ReleaseWithin(second, 0);
+    EXPECT_LT(Clock::now() - at, 500ms);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_TRUE(ThreadsAbandoned());
+    go2.store(true, std::memory_order_relaxed);
+    EXPECT_TRUE(WaitUntil([] { return !ThreadsAbandoned(); }, 5s));
+}
+
 TEST(Thread, ReleasedThreadsLeaveNoThreadBehind) {
     std::thread([] {}).join();
     const int before = ThreadCount();

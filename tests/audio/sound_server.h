@@ -1,0 +1,163 @@
+// The private sound server that scripts/with-pulse or scripts/with-pipewire runs for a test: its
+// daemon, a new one in its place, and a recorder of what the sink "lab" plays.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace gen_test {
+
+inline const char* Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// Starts argv[0] (looked up on PATH) with stdout to `out` if given; -1 when it cannot start.
+inline pid_t Spawn(std::vector<const char*> argv, const char* out = nullptr) {
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    if (out != nullptr)
+        posix_spawn_file_actions_addopen(&files, 1, out, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &files, nullptr, const_cast<char**>(argv.data()), environ) !=
+        0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+// Runs a shell command line to its end; true when it succeeded.
+inline bool Shell(const std::string& command) {
+    const pid_t pid = Spawn({"sh", "-c", command.c_str()});
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+class SoundServer {
+  public:
+    // Whether the test runs inside one of the scripts.
+    static bool Present() { return *Env("SI_SOUND_SERVER") != '\0'; }
+    static bool IsPipeWire() { return std::strcmp(Env("SI_SOUND_KIND"), "pipewire") == 0; }
+
+    ~SoundServer() { StopStarted(); }
+
+    // The sound daemon running now (pulseaudio, or pipewire itself).
+    static pid_t Daemon() {
+        std::ifstream in(Env("SI_SOUND_PID_FILE"));
+        pid_t pid = -1;
+        in >> pid;
+        return pid;
+    }
+    static bool SignalDaemon(int sig) {
+        const pid_t pid = Daemon();
+        return pid > 0 && kill(pid, sig) == 0;
+    }
+
+    // Kills the daemon and whatever runs with it (wireplumber, pipewire-pulse), the script's
+    // first server or the one this object started.
+    void KillAll() {
+        SignalDaemon(SIGKILL);
+        pid_t server = started_ > 0 ? started_ : std::atoi(Env("SI_SOUND_SERVER_PID"));
+        if (server > 0)
+            kill(server, SIGTERM);
+        if (started_ > 0) {
+            waitpid(started_, nullptr, 0);
+            started_ = -1;
+        }
+        usleep(200000);
+    }
+
+    // Starts a new server like the script's first one, as a child of this process; true when
+    // it answers.
+    bool Start() {
+        StopStarted();
+        started_ = Spawn({Env("SI_SOUND_SERVER")});
+        return started_ > 0 && Ready();
+    }
+    static bool Ready() { return Shell(std::string("\"") + Env("SI_SOUND_READY") + "\""); }
+
+    void StopStarted() {
+        if (started_ > 0) {
+            kill(started_, SIGTERM);
+            waitpid(started_, nullptr, 0);
+            started_ = -1;
+        }
+    }
+
+  private:
+    pid_t started_ = -1;
+};
+
+// Records what the sink plays into a file, from construction to Stop(): s16le stereo 44100 Hz.
+class Recorder {
+  public:
+    explicit Recorder(const std::string& name)
+        : path_("/tmp/" + name + "-" + std::to_string(getpid()) + ".raw") {
+        pid_ = Spawn({Env("SI_SOUND_RECORD")}, path_.c_str());
+    }
+    ~Recorder() {
+        Stop();
+        if (!std::getenv("SI_KEEP_RECORDING"))
+            std::remove(path_.c_str());
+    }
+    bool Running() const { return pid_ > 0; }
+    std::vector<int16_t> Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGINT);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+        std::ifstream in(path_, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        std::vector<int16_t> samples(bytes.size() / 2);
+        if (!samples.empty())
+            std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+  private:
+    std::string path_;
+    pid_t pid_ = -1;
+};
+
+// Seconds of a recording (left channel) that carry a tone of about `frequency` Hz, counted in
+// 0.1 s pieces whose level and zero crossings fit it.
+inline double ToneSeconds(const std::vector<int16_t>& stereo, double frequency) {
+    constexpr long kPiece = 4410;
+    const long frames = static_cast<long>(stereo.size() / 2);
+    int pieces = 0;
+    for (long start = 0; start + kPiece <= frames; start += kPiece) {
+        double energy = 0;
+        int crossings = 0;
+        for (long i = start; i < start + kPiece; ++i) {
+            const int s = stereo[2 * i];
+            energy += double(s) * s;
+            if (i > start && (stereo[2 * (i - 1)] < 0) != (s < 0))
+                ++crossings;
+        }
+        const double rms = std::sqrt(energy / kPiece);
+        const double measured = crossings / 2.0 / 0.1;
+        if (rms > 100 && std::fabs(measured - frequency) < 0.05 * frequency)
+            ++pieces;
+    }
+    return pieces * 0.1;
+}
+
+}  // namespace gen_test
