@@ -43,21 +43,20 @@ gtest_discover_tests(experiment_tests
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 
-# Heard through a private PulseAudio server (scripts/with-pulse); skipped (77) where none starts.
+# Heard through a private PulseAudio server (scripts/with-pulse).
 add_executable(experiment_sound_tests test_experiment_sound.cpp qt_main.cpp)
 target_link_libraries(experiment_sound_tests PRIVATE window tsan_suppressions GTest::gtest Qt6::Test)
 add_test(NAME app.experiment_sound
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-pulse ${CMAKE_CROSSCOMPILING_EMULATOR}
             $<TARGET_FILE:experiment_sound_tests>)
 set_tests_properties(app.experiment_sound PROPERTIES
-    ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "thread;sound" SKIP_RETURN_CODE 77
+    ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "thread;sound"
     TIMEOUT 300 RUN_SERIAL TRUE)
 
-# The microphone by keys and by mouse on a real X server, typed by xdotool; skipped (77) where
-# no server starts.
+# The microphone by keys and by mouse on a real X server, typed by xdotool.
 add_executable(experiment_xorg_tests test_experiment_xorg.cpp)
 target_link_libraries(experiment_xorg_tests PRIVATE window GTest::gtest Qt6::Test)
 add_test(NAME xorg.MicrophoneKeys
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xorg ${CMAKE_CROSSCOMPILING_EMULATOR}
             $<TARGET_FILE:experiment_xorg_tests>)
-set_tests_properties(xorg.MicrophoneKeys PROPERTIES LABELS xorg SKIP_RETURN_CODE 77 TIMEOUT 120)
+set_tests_properties(xorg.MicrophoneKeys PROPERTIES LABELS xorg TIMEOUT 120)

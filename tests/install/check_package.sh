@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks of the Debian package that build_package.sh made and unpacked.
 # Usage: check_package.sh <tree|control|lintian|apt_resolves|starts|menu_launch> <out dir>
-# Exit 0 passes, 77 skips (no apt package lists, or no X server), anything else fails.
+# Exit 0 passes, anything else fails.
 set -euo pipefail
 check=$1 out=$2
 root=$out/root
@@ -192,8 +192,7 @@ check_lintian() {
 
 check_apt_resolves() {
     if ! apt-cache show libqt6widgets6 >/dev/null 2>&1; then
-        echo "apt has no package lists here (apt-get update); skipping" >&2
-        exit 77
+        fail "apt has no package lists here: run apt-get update"
     fi
     # An empty dpkg status makes apt plan the install as on a machine with nothing installed.
     local status log
@@ -244,8 +243,7 @@ check_menu_launch() {
     need xdotool xdotool
     need xprop x11-utils
     if [ -z "${DISPLAY:-}" ]; then
-        echo "no X server (run through scripts/with-xorg); skipping" >&2
-        exit 77
+        fail "no X server: run through scripts/with-xorg"
     fi
     local title=Интерференция
     if [ -n "$(xdotool search --name "$title" 2>/dev/null || true)" ]; then
