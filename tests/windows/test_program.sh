@@ -44,7 +44,14 @@ wait_for() {
     return 1
 }
 title='Интерференция звуковых волн'
-windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null; }
+# By the title in _NET_WM_NAME: wine writes the plain WM_NAME, which xdotool's --name reads, in
+# the Unix locale's character set, and the test machine may have no Russian one.
+windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --class 'sound-interference.exe' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$w" 2>/dev/null) == *"$title"* ]] && echo "$w"
+    done
+}
 # click X Y: a left click at X,Y of the window's client area.
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
@@ -73,8 +80,10 @@ export SI_CALC_LOG=$work/calc.log
 # Under wine, Qt's GDI font engine draws the bold faces of the stand-in for Arial too light (the
 # procedure screen then differs from Linux's in 9 % of its cells, 4 % with DirectWrite). The
 # program takes no Qt options, so the platform's settings come from the environment, which wine
-# hands on (and which would otherwise say xcb, from with-xorg).
-QT_QPA_PLATFORM=windows:fontengine=directwrite WINEPREFIX=$WINEPREFIX "$wine" "$exe" &
+# hands on (and which would otherwise say xcb, from with-xorg). Wine takes the Windows user's
+# language from LC_ALL: a Russian Windows, whose edition is the Russian one.
+LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=windows:fontengine=directwrite WINEPREFIX=$WINEPREFIX \
+    "$wine" "$exe" &
 pid=$!
 
 window=""
