@@ -79,11 +79,12 @@ esac
 export SI_CALC_LOG=$work/calc.log
 # Under wine, Qt's GDI font engine draws the bold faces of the stand-in for Arial too light (the
 # procedure screen then differs from Linux's in 9 % of its cells, 4 % with DirectWrite). The
-# program takes no Qt options, so the platform's settings come from the environment, which wine
-# hands on (and which would otherwise say xcb, from with-xorg). Wine takes the Windows user's
-# language from LC_ALL: a Russian Windows, whose edition is the Russian one.
-LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=windows:fontengine=directwrite WINEPREFIX=$WINEPREFIX \
-    "$wine" "$exe" &
+# program takes no Qt options, so a copy of the packed folder gets the engine through its
+# qt.conf. Wine takes the Windows user's language from LC_ALL: a Russian Windows, whose edition
+# is the Russian one.
+cp -r "$(dirname "$exe")" "$work/program"
+printf '[Platforms]\r\nWindowsArguments = fontengine=directwrite\r\n' >>"$work/program/qt.conf"
+LC_ALL=ru_RU.UTF-8 WINEPREFIX=$WINEPREFIX "$wine" "$work/program/$(basename "$exe")" &
 pid=$!
 
 window=""
