@@ -18,6 +18,7 @@
 #include "platform/display_mode.h"
 #include "platform/launcher.h"
 #include "translations.h"
+#include "window_look.h"
 
 TForm1* Form1 = nullptr;
 uint16_t SavedScreenWidth = 0;
@@ -96,6 +97,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     InstallExperimentAccessibility();
     setupUi(this);
+    ApplyWindowLook(*this, *this);
     ChoosePictures(*this);
     setFixedSize(992, 669);
     QPalette white = palette();
@@ -108,7 +110,6 @@ TForm1::TForm1(QWidget* parent)
     // size in Arial; where the substitute font runs a pixel wider they grow so nothing is cut.
     for (QLabel* label : {Label1, Lbl_otv, Label7, Label8, Label13, Label5, Label6, Label12,
                           Label14, Label2, Label15}) {
-        label->ensurePolished();
         const QRect text = label->fontMetrics().boundingRect(
             QRect(0, 0, 4096, 256), Qt::AlignLeft | Qt::TextSingleLine, label->text());
         label->resize(std::max(label->width(), text.width()),
