@@ -5,7 +5,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -55,8 +54,8 @@ QSize ScreenPixels() {
 }
 
 // The pictures for these screens and this edition: of twice the size where a screen has a device
-// pixel ratio above 1, with English lettering in the English edition. At ratio 1 in Russian the
-// layout's own pictures stay and nothing more is decoded.
+// pixel ratio above 1, with English lettering in the English edition. Each is read when first
+// shown.
 void ChoosePictures(TForm1& form) {
     const bool sharp = qGuiApp->devicePixelRatio() > 1.0;
     const bool english = EnglishEditionInstalled();
@@ -80,10 +79,7 @@ void ChoosePictures(TForm1& form) {
             file += QStringLiteral("_en");
         if (sharp)
             file += QStringLiteral("@2x");
-        QPixmap picture(file + QLatin1String(p.Type));
-        if (sharp)
-            picture.setDevicePixelRatio(2.0);
-        p.Image->setPicture(picture);
+        p.Image->setPictureFile(file + QLatin1String(p.Type), sharp ? 2.0 : 1.0);
     }
 }
 
