@@ -2,9 +2,11 @@
 #include "mainUnit.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -95,6 +97,7 @@ TForm1::TForm1(QWidget* parent)
     setupUi(this);
     ApplyWindowLook(*this, *this);
     ChoosePictures(*this);
+    setWindowIcon(ProgramIcon());
     setFixedSize(992, 669);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -178,6 +181,12 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
 
 void TForm1::Button5Click(QObject* /*Sender*/) {
     close();
+}
+
+QIcon ProgramIcon() {
+    QImageReader reader(QStringLiteral(":/icon48.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 QString FrequencyCaption(int32_t frequency) {

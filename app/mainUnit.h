@@ -1,6 +1,7 @@
 // The laboratory's main window: three screens over a row of five buttons.
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QWidget>
 #include <cstdint>
@@ -66,6 +67,10 @@ class TForm1 : public QWidget, public Ui::TForm1Layout {
     // Shows the window centred on the screen in the mode now in force.
     void showCentred();
 };
+
+// The program's icon, read as the PNG it is: left to find the format itself, Qt would load every
+// image plugin to ask each whether it reads PNG.
+QIcon ProgramIcon();
 
 // "400 Гц": the frequency as Lbl_ton shows it.
 QString FrequencyCaption(int32_t frequency);
