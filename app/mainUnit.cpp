@@ -2,11 +2,9 @@
 #include "mainUnit.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -69,7 +67,7 @@ void ChoosePictures(TForm1& form) {
         const char* Type;
         bool Lettered;
     } pictures[] = {
-        {form.Image1, "title", ".gif", true},      {form.Image2, "waves", ".jpg", false},
+        {form.Image1, "title", ".gif", true},      {form.Image2, "waves", ".png", false},
         {form.Img_din, "speaker", ".jpg", false},  {form.Image4, "speaker", ".jpg", false},
         {form.Img_gen, "generator", ".jpg", true}, {form.Img_polz, "microphone", ".gif", false},
     };
@@ -184,9 +182,7 @@ void TForm1::Button5Click(QObject* /*Sender*/) {
 }
 
 QIcon ProgramIcon() {
-    QImageReader reader(QStringLiteral(":/icon48.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    return QIcon(ReadPicture(QStringLiteral(":/icon48.png")));
 }
 
 QString FrequencyCaption(int32_t frequency) {

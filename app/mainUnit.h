@@ -68,8 +68,7 @@ class TForm1 : public QWidget, public Ui::TForm1Layout {
     void showCentred();
 };
 
-// The program's icon, read as the PNG it is: left to find the format itself, Qt would load every
-// image plugin to ask each whether it reads PNG.
+// The program's icon.
 QIcon ProgramIcon();
 
 // "400 Гц": the frequency as Lbl_ton shows it.

@@ -1,10 +1,12 @@
 #include "widgets.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPixmapCache>
 #include <algorithm>
 #include <utility>
 
@@ -12,9 +14,21 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+QPixmap ReadPicture(const QString& file) {
+    QPixmap picture;
+    if (QPixmapCache::find(file, &picture)) {
+        return picture;
+    }
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    QPixmapCache::insert(file, picture);
+    return picture;
+}
+
 QPixmap TImage::picture() const {
     if (Picture.isNull() && !PictureFile.isEmpty()) {
-        Picture = QPixmap(PictureFile);
+        Picture = ReadPicture(PictureFile);
         Picture.setDevicePixelRatio(PictureRatio);
     }
     return Picture;

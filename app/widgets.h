@@ -12,6 +12,10 @@
 #include <QWidget>
 #include <vector>
 
+// The picture in a file, in the format its name ends with; pictures read before are shared. Left
+// to find the format itself, Qt would load every image plugin to ask each, for PNG too.
+QPixmap ReadPicture(const QString& file);
+
 // Shows a picture, or a retained bitmap of its own size once someone draws on it. Until then it
 // paints nothing, so whatever lies below shows through. Reports the mouse in its own coordinates,
 // moves without a pressed button included.
