@@ -34,8 +34,8 @@ class TImage : public QWidget {
     // picture of twice the size with device pixel ratio 2 keeps the widget's size).
     void setPicture(const QPixmap& pixmap);
     // The picture from a file made for this device pixel ratio, read only when first drawn or
-    // asked for: a screen not shown yet costs no decoded pictures. The size comes from the
-    // file's header.
+    // asked for: a screen not shown yet costs no decoded pictures. With autoSize on, the widget
+    // takes the size that the file's header gives.
     QString pictureFile() const { return PictureFile; }
     void setPictureFile(const QString& file, qreal ratio = 1.0);
     bool pictureRead() const { return !Picture.isNull(); }
