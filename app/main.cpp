@@ -2,7 +2,6 @@
 // is closed.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +86,7 @@ void GiveBackThroughHold(uint16_t /*Width*/, uint16_t /*Height*/) {
 int RunLaboratory() {
     // Lets the desktop match the window to its menu entry (taskbar, Alt+Tab, Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.SoundInterference"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));
+    QApplication::setWindowIcon(ProgramIcon());
     std::optional<DisplayModeHold> hold;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         hold.emplace(ScreenSize{1024, 768});

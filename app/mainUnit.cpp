@@ -5,7 +5,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -18,6 +17,7 @@
 #include "platform/display_mode.h"
 #include "platform/launcher.h"
 #include "translations.h"
+#include "window_look.h"
 
 TForm1* Form1 = nullptr;
 uint16_t SavedScreenWidth = 0;
@@ -56,8 +56,8 @@ QSize ScreenPixels() {
 }
 
 // The pictures for these screens and this edition: of twice the size where a screen has a device
-// pixel ratio above 1, with English lettering in the English edition. At ratio 1 in Russian the
-// layout's own pictures stay and nothing more is decoded.
+// pixel ratio above 1, with English lettering in the English edition. Each is read when first
+// shown.
 void ChoosePictures(TForm1& form) {
     const bool sharp = qGuiApp->devicePixelRatio() > 1.0;
     const bool english = EnglishEditionInstalled();
@@ -69,7 +69,7 @@ void ChoosePictures(TForm1& form) {
         const char* Type;
         bool Lettered;
     } pictures[] = {
-        {form.Image1, "title", ".gif", true},      {form.Image2, "waves", ".jpg", false},
+        {form.Image1, "title", ".gif", true},      {form.Image2, "waves", ".png", false},
         {form.Img_din, "speaker", ".jpg", false},  {form.Image4, "speaker", ".jpg", false},
         {form.Img_gen, "generator", ".jpg", true}, {form.Img_polz, "microphone", ".gif", false},
     };
@@ -81,10 +81,7 @@ void ChoosePictures(TForm1& form) {
             file += QStringLiteral("_en");
         if (sharp)
             file += QStringLiteral("@2x");
-        QPixmap picture(file + QLatin1String(p.Type));
-        if (sharp)
-            picture.setDevicePixelRatio(2.0);
-        p.Image->setPicture(picture);
+        p.Image->setPictureFile(file + QLatin1String(p.Type), sharp ? 2.0 : 1.0);
     }
 }
 
@@ -98,7 +95,9 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     InstallExperimentAccessibility();
     setupUi(this);
+    ApplyWindowLook(*this, *this);
     ChoosePictures(*this);
+    setWindowIcon(ProgramIcon());
     setFixedSize(992, 669);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -110,7 +109,6 @@ TForm1::TForm1(QWidget* parent)
     // size in Arial; where the substitute font runs a pixel wider they grow so nothing is cut.
     for (QLabel* label : {Label1, Lbl_otv, Label7, Label8, Label13, Label5, Label6, Label12,
                           Label14, Label2, Label15}) {
-        label->ensurePolished();
         const QRect text = label->fontMetrics().boundingRect(
             QRect(0, 0, 4096, 256), Qt::AlignLeft | Qt::TextSingleLine, label->text());
         label->resize(std::max(label->width(), text.width()),
@@ -183,6 +181,10 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
 
 void TForm1::Button5Click(QObject* /*Sender*/) {
     close();
+}
+
+QIcon ProgramIcon() {
+    return QIcon(ReadPicture(QStringLiteral(":/icon48.png")));
 }
 
 QString FrequencyCaption(int32_t frequency) {

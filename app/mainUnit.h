@@ -1,6 +1,7 @@
 // The laboratory's main window: three screens over a row of five buttons.
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QWidget>
 #include <cstdint>
@@ -66,6 +67,9 @@ class TForm1 : public QWidget, public Ui::TForm1Layout {
     // Shows the window centred on the screen in the mode now in force.
     void showCentred();
 };
+
+// The program's icon.
+QIcon ProgramIcon();
 
 // "400 Гц": the frequency as Lbl_ton shows it.
 QString FrequencyCaption(int32_t frequency);

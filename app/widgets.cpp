@@ -1,9 +1,12 @@
 #include "widgets.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPixmapCache>
 #include <algorithm>
 #include <utility>
 
@@ -11,18 +14,63 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+QPixmap ReadPicture(const QString& file) {
+    QPixmap picture;
+    if (QPixmapCache::find(file, &picture)) {
+        return picture;
+    }
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    QPixmapCache::insert(file, picture);
+    return picture;
+}
+
+QPixmap TImage::picture() const {
+    if (Picture.isNull() && !PictureFile.isEmpty()) {
+        Picture = ReadPicture(PictureFile);
+        Picture.setDevicePixelRatio(PictureRatio);
+    }
+    return Picture;
+}
+
 void TImage::setPicture(const QPixmap& pixmap) {
     Picture = pixmap;
+    PictureFile.clear();
     if (AutoSize && !Picture.isNull()) {
-        resize(Picture.deviceIndependentSize().toSize());
+        resize(pictureSize());
     }
     update();
 }
 
+void TImage::setPictureFile(const QString& file, qreal ratio) {
+    Picture = QPixmap();
+    PictureFile = file;
+    PictureRatio = ratio;
+    if (AutoSize) {
+        resize(pictureSize());
+    }
+    update();
+}
+
+QSize TImage::pictureSize() const {
+    if (!Picture.isNull()) {
+        return Picture.deviceIndependentSize().toSize();
+    }
+    if (PictureFile.isEmpty()) {
+        return size();
+    }
+    const QSize pixels = QImageReader(PictureFile).size();
+    if (!pixels.isValid()) {
+        return size();
+    }
+    return (QSizeF(pixels) / PictureRatio).toSize();
+}
+
 void TImage::setAutoSize(bool on) {
     AutoSize = on;
-    if (AutoSize && !Picture.isNull()) {
-        resize(Picture.deviceIndependentSize().toSize());
+    if (AutoSize && (!Picture.isNull() || !PictureFile.isEmpty())) {
+        resize(pictureSize());
     }
 }
 
@@ -42,12 +90,12 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
         // pixel becomes a square of four, not a blur.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(0, 0, Bitmap);
-    } else if (!Picture.isNull()) {
+    } else if (const QPixmap shown = picture(); !shown.isNull()) {
         // A picture made for the screen's ratio is drawn 1:1; on any other ratio (1.5, or a
         // window moved to another screen) it is scaled smoothly rather than by dropping pixels.
         painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                              !qFuzzyCompare(devicePixelRatioF(), Picture.devicePixelRatio()));
-        painter.drawPixmap(0, 0, Picture);
+                              !qFuzzyCompare(devicePixelRatioF(), shown.devicePixelRatio()));
+        painter.drawPixmap(0, 0, shown);
     }
     if (hasFocus()) {
         // Round the part the parent shows, so that no side of the frame hides under its edge.

@@ -7,8 +7,14 @@
 #include <QLine>
 #include <QPixmap>
 #include <QPoint>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 #include <vector>
+
+// The picture in a file, in the format its name ends with; pictures read before are shared. Left
+// to find the format itself, Qt would load every image plugin to ask each, for PNG too.
+QPixmap ReadPicture(const QString& file);
 
 // Shows a picture, or a retained bitmap of its own size once someone draws on it. Until then it
 // paints nothing, so whatever lies below shows through. Reports the mouse in its own coordinates,
@@ -16,15 +22,23 @@
 class TImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 
   public:
     explicit TImage(QWidget* parent = nullptr);
 
-    QPixmap picture() const { return Picture; }
+    // Reads the picture file first if it is not read yet.
+    QPixmap picture() const;
     // With autoSize on, the widget takes the picture's size (in device-independent pixels: a
     // picture of twice the size with device pixel ratio 2 keeps the widget's size).
     void setPicture(const QPixmap& pixmap);
+    // The picture from a file made for this device pixel ratio, read only when first drawn or
+    // asked for: a screen not shown yet costs no decoded pictures. With autoSize on, the widget
+    // takes the size that the file's header gives.
+    QString pictureFile() const { return PictureFile; }
+    void setPictureFile(const QString& file, qreal ratio = 1.0);
+    bool pictureRead() const { return !Picture.isNull(); }
     bool autoSize() const { return AutoSize; }
     void setAutoSize(bool on);
 
@@ -45,7 +59,12 @@ class TImage : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QPixmap Picture;
+    // The size the picture has or will have, in device-independent pixels.
+    QSize pictureSize() const;
+
+    mutable QPixmap Picture;
+    QString PictureFile;
+    qreal PictureRatio = 1.0;
     QImage Bitmap;
     bool AutoSize = false;
 };

@@ -38,6 +38,26 @@ TEST_F(Widgets, PicturesShowTheBenchThroughTheirTransparentPartsAndEmptySurfaces
     EXPECT_EQ(At(bench, 529 + 50, 56 + 50), At(generator, 529 + 50 - 313, 56 + 50 - 8));
 }
 
+// The title screen's pictures are read for the first paint, the experiment screen's only when it
+// is first shown.
+using ScreenPictures = FormTest;
+
+TEST_F(ScreenPictures, AreReadWhenTheirScreenIsFirstShown) {
+    ShowActive();
+    (void)Form->grab();
+    EXPECT_TRUE(Form->Image1->pictureRead());
+    EXPECT_TRUE(Form->Image2->pictureRead());
+    TImage* const bench[] = {Form->Img_din, Form->Image4, Form->Img_gen, Form->Img_polz};
+    for (const TImage* image : bench) {
+        EXPECT_FALSE(image->pictureRead()) << image->objectName().toStdString();
+    }
+    Form->Button2->click();
+    (void)Form->grab();
+    for (const TImage* image : bench) {
+        EXPECT_TRUE(image->pictureRead()) << image->objectName().toStdString();
+    }
+}
+
 TEST_F(Widgets, ADrawingSurfaceIsCreatedOnFirstUseAndKept) {
     TImage* graf = Form->Img_graf;
     ASSERT_FALSE(graf->hasBitmap());
