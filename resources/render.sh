@@ -24,14 +24,6 @@ jpeg() {
         -type TrueColor -sampling-factor 4:4:4 -quality "$4" -strip "$3.jpg"
 }
 
-# PNG, 24-bit, no alpha, for the title screen's figure: shown at start, and Qt reads PNG itself,
-# without its JPEG plugin and libjpeg.
-#   png SOURCE ZOOM OUTPUT
-png() {
-    svg "$1" "$2" "$3"
-    convert "$tmp/$3.png" -background white -alpha remove -alpha off -type TrueColor -strip "$3.png"
-}
-
 # GIF with one transparent colour and at most $4 colours in all. Pixels at least
 # half covered are kept and blended onto white (the window's colour); the rest
 # become the transparent colour.
@@ -56,7 +48,7 @@ for scale in 1 2; do
     gif title "$scale" "title$at" 32
     gif title_en "$scale" "title_en$at" 32
     gif microphone "$scale" "microphone$at" 64
-    png waves "$scale" "waves$at"
+    jpeg waves "$scale" "waves$at" 92
     jpeg speaker "$scale" "speaker$at" 92
     # the screens must stay an even dark: a higher quality keeps ringing off them
     jpeg generator "$scale" "generator$at" 97
