@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/service_thread.h"
 #include "form_fixture.h"
 #include "instruments/random.h"
 #include "model/experiment.h"
-
-#if __has_include("audio/service_thread.h")
-#include "audio/service_thread.h"
 #include "platform/alsa_output.h"
-#define HAVE_SERVICE_THREAD 1
-#endif
 
 namespace {
 
@@ -201,7 +197,6 @@ TEST_F(Closing, DestructionRestoresTheRememberedMode) {
     EXPECT_EQ(Form1, nullptr);
 }
 
-#ifdef HAVE_SERVICE_THREAD
 // ALSA's null device, noting when it is closed.
 class NotedDevice final : public SoundOutput {
   public:
@@ -249,6 +244,5 @@ TEST_F(Closing, DestructionReleasesTheGeneratorBeforeRestoringTheMode) {
     EXPECT_TRUE(ModeRequests()[1].GeneratorReleased);
     DestroyEvents = nullptr;
 }
-#endif
 
 }  // namespace
