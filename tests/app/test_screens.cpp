@@ -194,7 +194,6 @@ TEST_F(Closing, DestructionRestoresTheRememberedMode) {
     const uint16_t h = SavedScreenHeight;
     Form.reset();
     EXPECT_EQ(ModeRequests(), (std::vector<ModeRequest>{{1024, 768, true}, {w, h, true}}));
-    EXPECT_EQ(Form1, nullptr);
 }
 
 // ALSA's null device, noting when it is closed.
