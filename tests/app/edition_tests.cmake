@@ -13,7 +13,7 @@ target_link_libraries(window_editions_test PRIVATE window GTest::gtest Qt6::Test
 function(edition_run suffix filter)
     gtest_discover_tests(window_editions_test
         TEST_FILTER "${filter}"
-        TEST_PREFIX "edition."
+        TEST_PREFIX "app.edition."
         TEST_SUFFIX ".${suffix}"
         EXTRA_ARGS ${ARGN}
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
@@ -42,6 +42,6 @@ add_test(NAME app.translations_finished
 add_executable(window_hidpi_test test_hidpi.cpp)
 target_link_libraries(window_hidpi_test PRIVATE window GTest::gtest Qt6::Test)
 gtest_discover_tests(window_hidpi_test
-    TEST_PREFIX "hidpi."
+    TEST_PREFIX "app.hidpi."
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
     DISCOVERY_TIMEOUT 60)

@@ -26,17 +26,20 @@ set(alsa_null --env HOME=${CMAKE_CURRENT_BINARY_DIR}/alsa-null
 set(alsa_missing --env HOME=${CMAKE_CURRENT_BINARY_DIR}/alsa-missing
     --env XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/alsa-missing/runtime)
 gtest_discover_tests(experiment_tests
+    TEST_PREFIX "app."
     TEST_FILTER "-SwitchWithoutDevice.*:CheckPointLocale.*"
     EXTRA_ARGS ${alsa_null} --env LC_ALL=ru_RU.UTF-8
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300 LABELS thread
     DISCOVERY_TIMEOUT 60)
 gtest_discover_tests(experiment_tests
+    TEST_PREFIX "app."
     TEST_FILTER "SwitchWithoutDevice.*"
     TEST_SUFFIX ".no_device"
     EXTRA_ARGS ${alsa_missing} --env LC_ALL=ru_RU.UTF-8
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 gtest_discover_tests(experiment_tests
+    TEST_PREFIX "app."
     TEST_FILTER "CheckPointLocale.*"
     TEST_SUFFIX ".point_locale"
     EXTRA_ARGS ${alsa_null} --env LC_ALL=en_US.UTF-8
