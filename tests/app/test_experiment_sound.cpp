@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "audio/tone.h"
+#include "block_time.h"
 #include "mainUnit.h"
 #include "model/experiment.h"
 
@@ -203,20 +204,6 @@ TEST_F(HeardExperiment, AFrequencyButtonChangesThePitch) {
     EXPECT_NEAR(recorder->frequency(at1000 - 11025, at1000), 1000, 8);
 }
 
-// The time to make one block on this machine, the worst of a few.
-double MakeBlockSeconds() {
-    std::vector<int16_t> left(kBlockFrames), right(kBlockFrames), stereo(kStereoBlockWords);
-    double time = 0, worst = 0;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = Clock::now();
-        FillToneBlock(left.data(), wfSine, 1000, 8000, kStereoBlockWords, time);
-        FillToneBlock(right.data(), wfSine, 1000, 8000, kStereoBlockWords, time);
-        InterleaveChannels(stereo.data(), left.data(), right.data(), kStereoBlockWords);
-        worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return worst;
-}
-
 TEST_F(HeardExperiment, SwitchingOffSilencesTheSinkWithinOneBlockAndTheTimeToMakeOne) {
     switchOnAndListen();
     QTest::qWait(300);
@@ -229,7 +216,7 @@ TEST_F(HeardExperiment, SwitchingOffSilencesTheSinkWithinOneBlockAndTheTimeToMak
         if (recorder->sample(f, 0) != 0 || recorder->sample(f, 1) != 0)
             last = f;
     ASSERT_GT(last, off - kBlock) << "no sound before switching off";
-    const double allowed = kBlock + MakeBlockSeconds() * 44100 + kServerSlack;
+    const double allowed = kBlock + test_support::MakeBlockSeconds() * 44100 + kServerSlack;
     std::printf("silent %.2f blocks (%.0f ms) after switching off\n",
                 static_cast<double>(last - off) / kBlock, (last - off) / 44.1);
     EXPECT_LE(last - off, allowed);
