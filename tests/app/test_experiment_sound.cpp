@@ -120,8 +120,8 @@ class Recorder {
 class HeardExperiment : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (std::getenv("SI_PULSE_PID") == nullptr)
-            GTEST_SKIP() << "needs the private sound server: run through scripts/with-pulse";
+        ASSERT_NE(std::getenv("SI_PULSE_PID"), nullptr)
+            << "needs the private sound server: run through scripts/with-pulse";
         ExperimentState = ExperimentStateT{};
         form = std::make_unique<TForm1>();
         form->Button2Click(form->Button2);
