@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "audio/tone.h"
-#include "tests/support/pass_through_output.h"
 #include "platform/sound_output.h"
+#include "tests/support/pass_through_output.h"
 
 namespace gen_test {
 
