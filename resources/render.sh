@@ -2,8 +2,8 @@
 # Renders the SVG sources in svg/ to the pictures the program embeds: each at its own size and
 # at twice the size (NAME@2x, for screens of device pixel ratio 2), and the two pictures with
 # lettering also with English lettering (NAME_en) for the English edition.
-# Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert. The output is
-# committed, so a normal build never runs this.
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert (scripts/packages-render.txt). The
+# output is committed, so a normal build never runs this.
 set -eu
 cd "$(dirname "$0")"
 tmp=$(mktemp -d)

@@ -17,30 +17,13 @@
 #include <memory>
 #include <string>
 
+#include "announced_controls.h"
 #include "mainUnit.h"
+#include "qt_test_main.h"
 
 namespace {
 
-struct Announced {
-    const char* object;
-    const char* name;
-    const char* description;
-};
-
-// Left to right under the generator's left screen, then under its right screen.
-const Announced kControls[] = {
-    {"Button12", "Частота 400 Гц", "Выбрать частоту генератора"},
-    {"Button11", "Частота 600 Гц", "Выбрать частоту генератора"},
-    {"Button13", "Частота 800 Гц", "Выбрать частоту генератора"},
-    {"Button14", "Частота 1000 Гц", "Выбрать частоту генератора"},
-    {"Button9", "Уровень 1", "Громкость генератора: амплитуда 1000"},
-    {"Button10", "Уровень 2", "Громкость генератора: амплитуда 2000"},
-    {"Button15", "Уровень 3", "Громкость генератора: амплитуда 3000"},
-    {"Button16", "Уровень 4", "Громкость генератора: амплитуда 4000"},
-    {"Button8", "Генератор", "Включить или выключить звуковой генератор"},
-    {"Img_polz", "Микрофон",
-     "Перетаскивайте микрофон мышью или двигайте клавишами со стрелками вдоль скамьи"},
-};
+using test_support::AnnouncedControl;
 
 void NoModeChange(uint16_t, uint16_t) {}
 
@@ -61,7 +44,7 @@ QAccessibleInterface* FindInTree(QAccessibleInterface* node, const QObject* targ
     return nullptr;
 }
 
-class AccessibleNames : public ::testing::TestWithParam<Announced> {
+class AccessibleNames : public ::testing::TestWithParam<AnnouncedControl> {
   protected:
     void SetUp() override {
         RequestScreenResolution = NoModeChange;
@@ -83,7 +66,7 @@ class AccessibleNames : public ::testing::TestWithParam<Announced> {
 };
 
 TEST_P(AccessibleNames, ScreenReaderAnnouncesWhatTheControlDoes) {
-    const Announced& control = GetParam();
+    const AnnouncedControl& control = GetParam();
     QWidget* widget = Control(control.object);
     ASSERT_NE(widget, nullptr) << control.object << " is not in the window";
 
@@ -105,18 +88,15 @@ TEST_P(AccessibleNames, ScreenReaderAnnouncesWhatTheControlDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bench, AccessibleNames, ::testing::ValuesIn(kControls),
-                         [](const ::testing::TestParamInfo<Announced>& info) {
+INSTANTIATE_TEST_SUITE_P(Bench, AccessibleNames,
+                         ::testing::ValuesIn(test_support::kAnnouncedControls),
+                         [](const ::testing::TestParamInfo<AnnouncedControl>& info) {
                              return std::string(info.param.object);
                          });
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Test discovery runs the executable without the test's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     // The switch goes on against ALSA's null device, in a home of its own, so no sound is made
     // and no user's sound server is asked.
     char home[] = "/tmp/accessibility-tests.XXXXXX";
@@ -133,12 +113,7 @@ int main(int argc, char** argv) {
     std::fclose(asoundrc);
     setenv("HOME", home, 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    int status = 0;
-    {
-        QApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        status = RUN_ALL_TESTS();
-    }
+    const int status = test_support::RunQtTests<QApplication>(argc, argv);
     std::filesystem::remove_all(home);
     return status;
 }

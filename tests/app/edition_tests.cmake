@@ -5,7 +5,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test LinguistTools)
 
 # The editions' own tests beside the layout tests, run with the translators of each UI language.
 add_executable(window_editions_test test_editions.cpp test_layout.cpp)
-target_link_libraries(window_editions_test PRIVATE window GTest::gtest Qt6::Test)
+target_link_libraries(window_editions_test PRIVATE window test_support GTest::gtest Qt6::Test)
 
 # edition_run(SUFFIX FILTER ARGS...): the tests of FILTER with the environment given as
 # "--env NAME=VALUE" pairs (a list in a discovered test's ENVIRONMENT would lose all but its
@@ -13,7 +13,7 @@ target_link_libraries(window_editions_test PRIVATE window GTest::gtest Qt6::Test
 function(edition_run suffix filter)
     gtest_discover_tests(window_editions_test
         TEST_FILTER "${filter}"
-        TEST_PREFIX "edition."
+        TEST_PREFIX "app.edition."
         TEST_SUFFIX ".${suffix}"
         EXTRA_ARGS ${ARGN}
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
@@ -40,8 +40,8 @@ add_test(NAME app.translations_finished
 
 # A screen of device pixel ratio 2: the test sets QT_SCALE_FACTOR=2 itself.
 add_executable(window_hidpi_test test_hidpi.cpp)
-target_link_libraries(window_hidpi_test PRIVATE window GTest::gtest Qt6::Test)
+target_link_libraries(window_hidpi_test PRIVATE window test_support GTest::gtest Qt6::Test)
 gtest_discover_tests(window_hidpi_test
-    TEST_PREFIX "hidpi."
+    TEST_PREFIX "app.hidpi."
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
     DISCOVERY_TIMEOUT 60)

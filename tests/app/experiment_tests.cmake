@@ -4,7 +4,8 @@ find_package(GTest REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_executable(experiment_tests test_experiment.cpp)
-target_link_libraries(experiment_tests PRIVATE window tsan_suppressions GTest::gtest Qt6::Test)
+target_link_libraries(experiment_tests PRIVATE window qt_test_main tsan_suppressions GTest::gtest
+                      Qt6::Test)
 
 # ALSA's default device, through a private HOME: the null PCM (always there, no card needed) or a
 # card that does not exist. The empty runtime folder keeps any user's sound server out.
@@ -26,17 +27,20 @@ set(alsa_null --env HOME=${CMAKE_CURRENT_BINARY_DIR}/alsa-null
 set(alsa_missing --env HOME=${CMAKE_CURRENT_BINARY_DIR}/alsa-missing
     --env XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/alsa-missing/runtime)
 gtest_discover_tests(experiment_tests
+    TEST_PREFIX "app."
     TEST_FILTER "-SwitchWithoutDevice.*:CheckPointLocale.*"
     EXTRA_ARGS ${alsa_null} --env LC_ALL=ru_RU.UTF-8
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300 LABELS thread
     DISCOVERY_TIMEOUT 60)
 gtest_discover_tests(experiment_tests
+    TEST_PREFIX "app."
     TEST_FILTER "SwitchWithoutDevice.*"
     TEST_SUFFIX ".no_device"
     EXTRA_ARGS ${alsa_missing} --env LC_ALL=ru_RU.UTF-8
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 gtest_discover_tests(experiment_tests
+    TEST_PREFIX "app."
     TEST_FILTER "CheckPointLocale.*"
     TEST_SUFFIX ".point_locale"
     EXTRA_ARGS ${alsa_null} --env LC_ALL=en_US.UTF-8
@@ -44,8 +48,9 @@ gtest_discover_tests(experiment_tests
     DISCOVERY_TIMEOUT 60)
 
 # Heard through a private PulseAudio server (scripts/with-pulse).
-add_executable(experiment_sound_tests test_experiment_sound.cpp qt_main.cpp)
-target_link_libraries(experiment_sound_tests PRIVATE window tsan_suppressions GTest::gtest Qt6::Test)
+add_executable(experiment_sound_tests test_experiment_sound.cpp)
+target_link_libraries(experiment_sound_tests PRIVATE window qt_test_main tsan_suppressions
+                      GTest::gtest Qt6::Test)
 add_test(NAME app.experiment_sound
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-pulse ${CMAKE_CROSSCOMPILING_EMULATOR}
             $<TARGET_FILE:experiment_sound_tests>)
@@ -55,7 +60,7 @@ set_tests_properties(app.experiment_sound PROPERTIES
 
 # The microphone by keys and by mouse on a real X server, typed by xdotool.
 add_executable(experiment_xorg_tests test_experiment_xorg.cpp)
-target_link_libraries(experiment_xorg_tests PRIVATE window GTest::gtest Qt6::Test)
+target_link_libraries(experiment_xorg_tests PRIVATE window test_support GTest::gtest Qt6::Test)
 add_test(NAME xorg.MicrophoneKeys
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xorg ${CMAKE_CROSSCOMPILING_EMULATOR}
             $<TARGET_FILE:experiment_xorg_tests>)

@@ -24,6 +24,7 @@
 
 #include "form_fixture.h"
 #include "model/experiment.h"
+#include "qt_test_main.h"
 #include "translations.h"
 
 namespace {
@@ -249,20 +250,5 @@ TEST_F(Russian, QtsOwnTextsAreRussian) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // ctest passes "--env NAME=VALUE" pairs (the UI language and locale): set before Qt reads
-    // them. Test discovery runs the program without them.
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) != "--env")
-            continue;
-        const std::string pair = argv[i + 1];
-        const auto eq = pair.find('=');
-        if (eq != std::string::npos)
-            setenv(pair.substr(0, eq).c_str(), pair.c_str() + eq + 1, 1);
-    }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallTranslations(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return test_support::RunQtTests<QApplication>(argc, argv, InstallTranslations);
 }

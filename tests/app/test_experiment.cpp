@@ -878,21 +878,3 @@ TEST_F(CheckPointLocale, ShowsTheReferenceWithAPointWhileTheKeysStillMakeCommas)
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // ctest passes "--env NAME=VALUE" pairs (the ALSA home, the locale): set before Qt or ALSA
-    // read them. Test discovery runs the program without them.
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) != "--env")
-            continue;
-        const std::string pair = argv[i + 1];
-        const auto eq = pair.find('=');
-        if (eq != std::string::npos)
-            setenv(pair.substr(0, eq).c_str(), pair.c_str() + eq + 1, 1);
-    }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,14 +1,8 @@
 // The experiment heard through a real sound server: the window switched on, the microphone
 // dragged and the frequency changed with synthesized events, and the sink of a private
 // PulseAudio server (scripts/with-pulse) recorded with parec while it happens.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <QSocketNotifier>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -19,10 +13,10 @@
 #include <vector>
 
 #include "audio/tone.h"
+#include "block_time.h"
 #include "mainUnit.h"
 #include "model/experiment.h"
-
-extern char** environ;
+#include "sink_recorder.h"
 
 namespace {
 
@@ -32,72 +26,30 @@ constexpr long kBlock = kBlockFrames;
 // the sink's frames on in steps of some 10 to 20 ms and a busy machine wakes late, so 40 ms.
 constexpr long kServerSlack = 44100 * 40 / 1000;
 
-// parec on the sink's monitor through a pipe: every frame that arrives, and how many had
-// arrived at any moment, so that an event in the window can be placed in the recording.
-class Recorder {
+// parec on the sink's monitor with a short latency, so that an event in the window can be placed
+// in the recording.
+class Recorder : public test_support::SinkRecorder {
   public:
-    Recorder() {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0)
-            return;
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, fds[1], 1);
-        const char* argv[] = {"parec",        "-d",           "lab.monitor", "--format=s16le",
-                              "--rate=44100", "--channels=2", "--raw",       "--latency-msec=10",
-                              nullptr};
-        if (posix_spawnp(&Pid, "parec", &files, nullptr, const_cast<char**>(argv), environ) != 0)
-            Pid = -1;
-        posix_spawn_file_actions_destroy(&files);
-        close(fds[1]);
-        Fd = fds[0];
-        fcntl(Fd, F_SETFL, O_NONBLOCK);
-        Notifier = std::make_unique<QSocketNotifier>(Fd, QSocketNotifier::Read);
-        QObject::connect(Notifier.get(), &QSocketNotifier::activated, [this] { pump(); });
-    }
-    ~Recorder() {
-        Notifier.reset();
-        if (Pid > 0) {
-            kill(Pid, SIGINT);
-            waitpid(Pid, nullptr, 0);
-        }
-        if (Fd >= 0)
-            close(Fd);
-    }
-    bool running() const { return Pid > 0; }
+    Recorder()
+        : SinkRecorder("experiment-sound",
+                       {"parec", "-d", "lab.monitor", "--format=s16le", "--rate=44100",
+                        "--channels=2", "--raw", "--latency-msec=10"}) {}
 
-    // Reads what has arrived; returns the number of frames recorded so far.
-    long pump() {
-        char buffer[16384];
-        for (;;) {
-            const ssize_t n = read(Fd, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            Bytes.insert(Bytes.end(), buffer, buffer + n);
-        }
-        return frames();
-    }
-    long frames() const { return static_cast<long>(Bytes.size() / 4); }
-    int sample(long frame, int channel) const {
-        int16_t s;
-        std::memcpy(&s, Bytes.data() + frame * 4 + channel * 2, 2);
-        return s;
-    }
     // The largest magnitude of either channel over [from, to).
-    int peak(long from, long to) const {
+    int Peak(long from, long to) const {
         int p = 0;
-        for (long f = std::max(0L, from); f < std::min(to, frames()); ++f)
-            p = std::max({p, std::abs(sample(f, 0)), std::abs(sample(f, 1))});
+        for (long f = std::max(0L, from); f < std::min(to, Frames()); ++f)
+            p = std::max({p, std::abs(Sample(f, 0)), std::abs(Sample(f, 1))});
         return p;
     }
     // The left channel's frequency over [from, to): the median time between rising zero
     // crossings, so that a gap the server leaves on a busy machine does not count.
-    double frequency(long from, long to) const {
+    double Frequency(long from, long to) const {
         from = std::max(1L, from);
-        to = std::min(to, frames());
+        to = std::min(to, Frames());
         std::vector<double> rising, periods;
         for (long f = from; f < to; ++f) {
-            const int a = sample(f - 1, 0), b = sample(f, 0);
+            const int a = Sample(f - 1, 0), b = Sample(f, 0);
             if (a < 0 && b >= 0)
                 rising.push_back(f - 1 + static_cast<double>(a) / (a - b));
         }
@@ -108,26 +60,20 @@ class Recorder {
         std::nth_element(periods.begin(), periods.begin() + periods.size() / 2, periods.end());
         return 44100.0 / periods[periods.size() / 2];
     }
-
-  private:
-    pid_t Pid = -1;
-    int Fd = -1;
-    std::vector<char> Bytes;
-    std::unique_ptr<QSocketNotifier> Notifier;
 };
 
 class HeardExperiment : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (std::getenv("SI_PULSE_PID") == nullptr)
-            GTEST_SKIP() << "needs the private sound server: run through scripts/with-pulse";
+        ASSERT_NE(std::getenv("SI_PULSE_PID"), nullptr)
+            << "needs the private sound server: run through scripts/with-pulse";
         ExperimentState = ExperimentStateT{};
         form = std::make_unique<TForm1>();
         form->Button2Click(form->Button2);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         recorder = std::make_unique<Recorder>();
-        ASSERT_TRUE(recorder->running()) << "parec could not start";
+        ASSERT_TRUE(recorder->Running()) << "parec could not start";
     }
     void TearDown() override {
         form.reset();
@@ -138,7 +84,7 @@ class HeardExperiment : public ::testing::Test {
     void moveBy(int dx) { QTest::mouseMove(form->Img_polz, QPoint(DragStartOffset + dx, 60)); }
     void release() { QTest::mouseRelease(form->Img_polz, Qt::LeftButton, {}, QPoint(0, 60)); }
     // The recording's frame count at this moment: where an event now lies in the recording.
-    long now() { return recorder->pump(); }
+    long now() { return recorder->Pump(); }
     // Switches the generator on and waits until half a second of its tone has been recorded: a
     // new stream takes a few hundred milliseconds to reach the sink.
     void switchOnAndListen() {
@@ -148,9 +94,9 @@ class HeardExperiment : public ::testing::Test {
     }
     // The first frame from `from` on whose magnitude exceeds `level`, or -1.
     long firstAbove(long from, int level) {
-        for (long f = std::max(0L, from); f < recorder->frames(); ++f)
-            if (std::abs(recorder->sample(f, 0)) > level &&
-                std::abs(recorder->sample(f, 1)) > level)
+        for (long f = std::max(0L, from); f < recorder->Frames(); ++f)
+            if (std::abs(recorder->Sample(f, 0)) > level &&
+                std::abs(recorder->Sample(f, 1)) > level)
                 return f;
         return -1;
     }
@@ -179,11 +125,11 @@ TEST_F(HeardExperiment, DraggingOntoAMaximumDoublesTheLevelWithinTwoBlocks) {
     QTest::qWait(300);
     now();
 
-    const int levelBefore = recorder->peak(before - 22050, before);
+    const int levelBefore = recorder->Peak(before - 22050, before);
     EXPECT_NEAR(levelBefore, 1000, 2) << "the tone at no maximum";
     const long doubled = firstAbove(before, 1500);
     ASSERT_GT(doubled, 0) << "the level never doubled";
-    EXPECT_NEAR(recorder->peak(doubled, doubled + 8192), 2000, 2);
+    EXPECT_NEAR(recorder->Peak(doubled, doubled + 8192), 2000, 2);
     const double blocksLater = static_cast<double>(doubled - moved) / kBlock;
     std::printf("level doubled %.2f blocks (%.0f ms) after the move\n", blocksLater,
                 blocksLater * kBlock / 44.1);
@@ -199,22 +145,8 @@ TEST_F(HeardExperiment, AFrequencyButtonChangesThePitch) {
     QTest::mouseClick(form->Button8, Qt::LeftButton);
     QTest::qWait(200);
     // A quarter of a second before the click, and the last of the 1000 Hz tone.
-    EXPECT_NEAR(recorder->frequency(at400 - 11025, at400), 400, 8);
-    EXPECT_NEAR(recorder->frequency(at1000 - 11025, at1000), 1000, 8);
-}
-
-// The time to make one block on this machine, the worst of a few.
-double MakeBlockSeconds() {
-    std::vector<int16_t> left(kBlockFrames), right(kBlockFrames), stereo(kStereoBlockWords);
-    double time = 0, worst = 0;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = Clock::now();
-        FillToneBlock(left.data(), wfSine, 1000, 8000, kStereoBlockWords, time);
-        FillToneBlock(right.data(), wfSine, 1000, 8000, kStereoBlockWords, time);
-        InterleaveChannels(stereo.data(), left.data(), right.data(), kStereoBlockWords);
-        worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return worst;
+    EXPECT_NEAR(recorder->Frequency(at400 - 11025, at400), 400, 8);
+    EXPECT_NEAR(recorder->Frequency(at1000 - 11025, at1000), 1000, 8);
 }
 
 TEST_F(HeardExperiment, SwitchingOffSilencesTheSinkWithinOneBlockAndTheTimeToMakeOne) {
@@ -225,15 +157,15 @@ TEST_F(HeardExperiment, SwitchingOffSilencesTheSinkWithinOneBlockAndTheTimeToMak
     QTest::qWait(700);
     now();
     long last = -1;
-    for (long f = recorder->frames() - 1; f >= 0 && last < 0; --f)
-        if (recorder->sample(f, 0) != 0 || recorder->sample(f, 1) != 0)
+    for (long f = recorder->Frames() - 1; f >= 0 && last < 0; --f)
+        if (recorder->Sample(f, 0) != 0 || recorder->Sample(f, 1) != 0)
             last = f;
     ASSERT_GT(last, off - kBlock) << "no sound before switching off";
-    const double allowed = kBlock + MakeBlockSeconds() * 44100 + kServerSlack;
+    const double allowed = kBlock + test_support::MakeBlockSeconds() * 44100 + kServerSlack;
     std::printf("silent %.2f blocks (%.0f ms) after switching off\n",
                 static_cast<double>(last - off) / kBlock, (last - off) / 44.1);
     EXPECT_LE(last - off, allowed);
-    EXPECT_EQ(recorder->peak(last + 1, recorder->frames()), 0);
+    EXPECT_EQ(recorder->Peak(last + 1, recorder->Frames()), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "mainUnit.h"
 #include "model/experiment.h"
+#include "qt_test_main.h"
 
 namespace {
 
@@ -96,7 +97,5 @@ TEST_F(XorgMicrophone, KeysAndAMouseDragToTheSamePlaceReadTheSame) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return test_support::RunQtTests<QApplication>(argc, argv);
 }

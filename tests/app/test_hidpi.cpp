@@ -11,6 +11,7 @@
 
 #include "form_fixture.h"
 #include "model/experiment.h"
+#include "qt_test_main.h"
 
 namespace {
 
@@ -147,9 +148,5 @@ TEST_F(Scale2, InstrumentsAndRaysKeepTheirPixelLook) {
 
 int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "2");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return test_support::RunQtTests<QApplication>(argc, argv);
 }

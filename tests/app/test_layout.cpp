@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "announced_controls.h"
 #include "form_fixture.h"
 
 namespace {
@@ -322,27 +323,12 @@ TEST_F(Layout, SingleLineTextsFitTheirLabels) {
 }
 
 TEST_F(Layout, AccessibleNamesAndDescriptions) {
-    const struct {
-        QWidget* Widget;
-        const char* Name;
-        const char* Description;
-    } cases[] = {
-        {Form->Button12, "Частота 400 Гц", "Выбрать частоту генератора"},
-        {Form->Button11, "Частота 600 Гц", "Выбрать частоту генератора"},
-        {Form->Button13, "Частота 800 Гц", "Выбрать частоту генератора"},
-        {Form->Button14, "Частота 1000 Гц", "Выбрать частоту генератора"},
-        {Form->Button9, "Уровень 1", "Громкость генератора: амплитуда 1000"},
-        {Form->Button10, "Уровень 2", "Громкость генератора: амплитуда 2000"},
-        {Form->Button15, "Уровень 3", "Громкость генератора: амплитуда 3000"},
-        {Form->Button16, "Уровень 4", "Громкость генератора: амплитуда 4000"},
-        {Form->Button8, "Генератор", "Включить или выключить звуковой генератор"},
-        {Form->Img_polz, "Микрофон",
-         "Перетаскивайте микрофон мышью или двигайте клавишами со стрелками вдоль скамьи"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Widget->objectName().toStdString());
-        EXPECT_EQ(c.Widget->accessibleName().toStdString(), c.Name);
-        EXPECT_EQ(c.Widget->accessibleDescription().toStdString(), c.Description);
+    for (const auto& c : test_support::kAnnouncedControls) {
+        SCOPED_TRACE(c.object);
+        const QWidget* widget = Form->findChild<QWidget*>(c.object);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->accessibleName().toStdString(), c.name);
+        EXPECT_EQ(widget->accessibleDescription().toStdString(), c.description);
     }
     // Other controls are known by their captions.
     QAccessibleInterface* close = QAccessible::queryAccessibleInterface(Form->Button5);

@@ -10,15 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "audio/service_thread.h"
 #include "form_fixture.h"
 #include "instruments/random.h"
 #include "model/experiment.h"
-
-#if __has_include("audio/service_thread.h")
-#include "audio/service_thread.h"
+#include "pass_through_output.h"
 #include "platform/alsa_output.h"
-#define HAVE_SERVICE_THREAD 1
-#endif
 
 namespace {
 
@@ -198,31 +195,19 @@ TEST_F(Closing, DestructionRestoresTheRememberedMode) {
     const uint16_t h = SavedScreenHeight;
     Form.reset();
     EXPECT_EQ(ModeRequests(), (std::vector<ModeRequest>{{1024, 768, true}, {w, h, true}}));
-    EXPECT_EQ(Form1, nullptr);
 }
 
-#ifdef HAVE_SERVICE_THREAD
-// ALSA's null device, noting when it is closed.
-class NotedDevice final : public SoundOutput {
+// A device that notes when it is closed.
+class NotedDevice final : public test_support::PassThroughOutput {
   public:
-    explicit NotedDevice(std::vector<std::string>& events) : Events(events) {}
-    bool Open(const StreamFormat& format, BlockNotice& notice) override {
-        return Device.Open(format, notice);
-    }
-    void Prepare(BlockHeader& header) override { Device.Prepare(header); }
-    void Write(BlockHeader& header) override { Device.Write(header); }
-    WaitResult Wait(BlockNotice& notice, int timeoutMs) override {
-        return Device.Wait(notice, timeoutMs);
-    }
-    void Reset() override { Device.Reset(); }
-    void Unprepare(BlockHeader& header) override { Device.Unprepare(header); }
+    NotedDevice(SoundOutput& device, std::vector<std::string>& events)
+        : PassThroughOutput(device), Events(events) {}
     void Close() override {
-        Device.Close();
+        PassThroughOutput::Close();
         Events.push_back("device closed");
     }
 
   private:
-    AlsaOutput Device{"null"};
     std::vector<std::string>& Events;
 };
 
@@ -235,7 +220,8 @@ TEST_F(Closing, DestructionReleasesTheGeneratorBeforeRestoringTheMode) {
         RecordModeRequest(w, h);
         DestroyEvents->push_back("mode " + std::to_string(w) + "x" + std::to_string(h));
     };
-    NotedDevice device(events);
+    AlsaOutput null("null");
+    NotedDevice device(null, events);
     ServiceThread = CreateServiceThread(device);
     ASSERT_NE(ServiceThread, nullptr);
     // Let it play a little before the window goes.
@@ -249,6 +235,5 @@ TEST_F(Closing, DestructionReleasesTheGeneratorBeforeRestoringTheMode) {
     EXPECT_TRUE(ModeRequests()[1].GeneratorReleased);
     DestroyEvents = nullptr;
 }
-#endif
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "audio/tone.h"
 #include "platform/sound_output.h"
+#include "tests/support/pass_through_output.h"
 
 namespace gen_test {
 
@@ -97,18 +98,17 @@ inline double Seconds(Clock::duration d) {
 // Passes every call to a real device and notes, without allocating, how many blocks were
 // queued, a copy of the first one, when the first block and the reset came and the generator
 // thread's CPU time at both.
-class TappedOutput : public SoundOutput {
+class TappedOutput : public test_support::PassThroughOutput {
   public:
-    explicit TappedOutput(SoundOutput& inner) : inner_(inner) {}
+    using PassThroughOutput::PassThroughOutput;
 
     bool Open(const StreamFormat& format, BlockNotice& notice) override {
         opens.fetch_add(1, std::memory_order_relaxed);
-        const bool ok = inner_.Open(format, notice);
+        const bool ok = PassThroughOutput::Open(format, notice);
         if (ok)
             opened.fetch_add(1, std::memory_order_relaxed);
         return ok;
     }
-    void Prepare(BlockHeader& header) override { inner_.Prepare(header); }
     void Write(BlockHeader& header) override {
         const int n = writes.load(std::memory_order_relaxed);
         if (n == 0) {
@@ -117,19 +117,14 @@ class TappedOutput : public SoundOutput {
             cpuAtFirstWrite = ThreadCpu();
             threadId.store(gettid(), std::memory_order_relaxed);
         }
-        inner_.Write(header);
+        PassThroughOutput::Write(header);
         writes.store(n + 1, std::memory_order_relaxed);
-    }
-    WaitResult Wait(BlockNotice& notice, int timeoutMs) override {
-        return inner_.Wait(notice, timeoutMs);
     }
     void Reset() override {
         resetAt = Clock::now();
         cpuAtReset = ThreadCpu();
-        inner_.Reset();
+        PassThroughOutput::Reset();
     }
-    void Unprepare(BlockHeader& header) override { inner_.Unprepare(header); }
-    void Close() override { inner_.Close(); }
 
     static double ThreadCpu() {
         timespec ts{};
@@ -147,9 +142,6 @@ class TappedOutput : public SoundOutput {
     Clock::time_point resetAt{};
     double cpuAtFirstWrite = 0;
     double cpuAtReset = 0;
-
-  private:
-    SoundOutput& inner_;
 };
 
 }  // namespace gen_test

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/sink_recorder.h"
 
 namespace gen_test {
 
@@ -26,21 +26,7 @@ inline const char* Env(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// Starts argv[0] (looked up on PATH) with stdout to `out` if given; -1 when it cannot start.
-inline pid_t Spawn(std::vector<const char*> argv, const char* out = nullptr) {
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    if (out != nullptr)
-        posix_spawn_file_actions_addopen(&files, 1, out, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &files, nullptr, const_cast<char**>(argv.data()), environ) !=
-        0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
-}
+using test_support::Spawn;
 
 // Runs a shell command line to its end; true when it succeeded.
 inline bool Shell(const std::string& command) {
@@ -105,36 +91,10 @@ class SoundServer {
     pid_t started_ = -1;
 };
 
-// Records what the sink plays into a file, from construction to Stop(): s16le stereo 44100 Hz.
-class Recorder {
+// What the sink plays, through the script's own recorder (parec or pw-record).
+class Recorder : public test_support::SinkRecorder {
   public:
-    explicit Recorder(const std::string& name)
-        : path_("/tmp/" + name + "-" + std::to_string(getpid()) + ".raw") {
-        pid_ = Spawn({Env("SI_SOUND_RECORD")}, path_.c_str());
-    }
-    ~Recorder() {
-        Stop();
-        if (!std::getenv("SI_KEEP_RECORDING"))
-            std::remove(path_.c_str());
-    }
-    bool Running() const { return pid_ > 0; }
-    std::vector<int16_t> Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGINT);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-        std::ifstream in(path_, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-        std::vector<int16_t> samples(bytes.size() / 2);
-        if (!samples.empty())
-            std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-        return samples;
-    }
-
-  private:
-    std::string path_;
-    pid_t pid_ = -1;
+    explicit Recorder(const std::string& name) : SinkRecorder(name, {Env("SI_SOUND_RECORD")}) {}
 };
 
 // Seconds of a recording (left channel) that carry a tone of about `frequency` Hz, counted in

@@ -17,6 +17,7 @@
 
 #include "audio/service_thread.h"
 #include "audio/tone.h"
+#include "block_time.h"
 #include "generator_support.h"
 #include "platform/alsa_output.h"
 #include "sound_server.h"
@@ -35,21 +36,6 @@ class OnSoundServer : public ::testing::Test {
             << "needs a private sound server: run through scripts/with-pulse or with-pipewire";
     }
 };
-
-// The longest time the test machine takes to make one block.
-double MakeBlockSeconds() {
-    std::vector<int16_t> left(kBlockFrames), right(kBlockFrames), stereo(kStereoBlockWords);
-    double worst = 0;
-    double time = 0;
-    for (int i = 0; i < 10; ++i) {
-        const auto start = Clock::now();
-        FillToneBlock(left.data(), wfSine, 1000, 8000, kStereoBlockWords, time);
-        FillToneBlock(right.data(), wfSine, 1000, 8000, kStereoBlockWords, time);
-        InterleaveChannels(stereo.data(), left.data(), right.data(), kStereoBlockWords);
-        worst = std::max(worst, Seconds(Clock::now() - start));
-    }
-    return worst;
-}
 
 TEST_F(OnSoundServer, DefaultDeviceIsAvailable) {
     EXPECT_TRUE(PlaybackDeviceAvailable());
@@ -172,7 +158,7 @@ TEST_F(OnSoundServer, PlaysTheGeneratorsBlocksSampleForSample) {
 
     // The reset, which silences the device, comes within one block plus the time to make one,
     // with an allowance for waking up on a busy machine.
-    const double bound = kBlockSeconds + MakeBlockSeconds() + 0.025;
+    const double bound = kBlockSeconds + test_support::MakeBlockSeconds() + 0.025;
     EXPECT_LT(stopToReset, bound) << "stop request to reset: " << stopToReset * 1000 << " ms";
     std::printf(
         "stream recorded from frame %ld of the recording, its first %ld frames missing, reset %.1f "

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "audio/service_thread.h"
 #include "audio/tone.h"
 #include "generator_support.h"
@@ -13,28 +14,6 @@
 
 using namespace gen_test;
 using namespace std::chrono_literals;
-
-// Allocations made by each thread, to see that the generator's loop makes none.
-namespace {
-thread_local long allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-// GCC sees free() meet memory from new once these are inlined; here that is the point.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -393,11 +372,11 @@ class CountingOutput : public ScriptedOutput {
   public:
     void Write(BlockHeader& header) override {
         if (writes.load() == 0)
-            atFirstWrite = allocations;
+            atFirstWrite = test_support::ThreadAllocations();
         ScriptedOutput::Write(header);
     }
     void Reset() override {
-        atReset = allocations;
+        atReset = test_support::ThreadAllocations();
         ScriptedOutput::Reset();
     }
     long atFirstWrite = -1;

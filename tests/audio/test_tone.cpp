@@ -8,24 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "audio/tone.h"
 #include "tests/audio/tone_fixture.h"
-
-// Counts heap allocations, so that a test can show the synthesis makes none.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> gAllocations{0};
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -300,13 +285,13 @@ TEST(InterleaveChannels, AlternatesLeftFirst) {
 TEST(ToneSynthesis, MakesAGeneratorBlockWithoutAllocating) {
     static int16_t left[kBlockFrames], right[kBlockFrames], stereo[kStereoBlockWords];
     double tl = 0.0, tr = 0.0;
-    const long before = gAllocations.load();
+    const long before = test_support::ThreadAllocations();
     for (int i = 0; i < 10; ++i) {
         FillToneBlock(left, wfSine, 800, 4000, kStereoBlockWords, tl);
         FillToneBlock(right, wfSquare, 800, 4000, kStereoBlockWords, tr);
         InterleaveChannels(stereo, left, right, kStereoBlockWords);
     }
-    EXPECT_EQ(gAllocations.load(), before);
+    EXPECT_EQ(test_support::ThreadAllocations(), before);
 }
 
 TEST(ToneChannel, BothChannelsStartSilentAtZero) {

@@ -2,7 +2,7 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 add_executable(test_tone ${CMAKE_CURRENT_LIST_DIR}/test_tone.cpp)
-target_link_libraries(test_tone PRIVATE audio GTest::gtest_main)
+target_link_libraries(test_tone PRIVATE audio allocation_counter GTest::gtest_main)
 # One test per case, so that the long ones run side by side (under an emulator they take minutes).
 # The cases are listed when the tests run, where the emulator (qemu, wine with its prefix) is set.
 gtest_discover_tests(test_tone TEST_PREFIX "audio.tone." PROPERTIES TIMEOUT 600

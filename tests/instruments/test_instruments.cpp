@@ -11,6 +11,7 @@
 #include "instruments/level_meter.h"
 #include "instruments/oscilloscope.h"
 #include "instruments/random.h"
+#include "qt_test_main.h"
 
 namespace {
 
@@ -254,10 +255,5 @@ TEST(Random, SeedRepeatsTheSequenceAndTheClockSeedsDiffer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Test discovery runs the program without the test's environment.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return test_support::RunQtTests<QGuiApplication>(argc, argv);
 }

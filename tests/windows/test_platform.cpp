@@ -21,6 +21,7 @@
 #include "platform/pages.h"
 #include "platform/sound_device.h"
 #include "platform/sound_output_winmm.h"
+#include "tests/support/pass_through_output.h"
 
 namespace {
 
@@ -213,27 +214,15 @@ TEST(WinMmOutput, AWaitEndsWhenItsTimeIsUp) {
 }
 
 // The system's device, counting the blocks the generator writes.
-class CountingOutput final : public SoundOutput {
+class CountingOutput final : public test_support::PassThroughOutput {
   public:
-    bool Open(const StreamFormat& format, BlockNotice& notice) override {
-        return device_.Open(format, notice);
-    }
-    void Prepare(BlockHeader& header) override { device_.Prepare(header); }
+    explicit CountingOutput(SoundOutput& device) : PassThroughOutput(device) {}
     void Write(BlockHeader& header) override {
-        device_.Write(header);
+        PassThroughOutput::Write(header);
         writes.fetch_add(1, std::memory_order_relaxed);
     }
-    WaitResult Wait(BlockNotice& notice, int timeoutMs) override {
-        return device_.Wait(notice, timeoutMs);
-    }
-    void Reset() override { device_.Reset(); }
-    void Unprepare(BlockHeader& header) override { device_.Unprepare(header); }
-    void Close() override { device_.Close(); }
 
     std::atomic<int> writes{0};
-
-  private:
-    WinMmOutput device_;
 };
 
 // The generator thread on the system's device: it plays at the device's pace, and a release ends
@@ -245,7 +234,8 @@ TEST(WinMmOutput, GeneratorPlaysAndStops) {
         channel->setAmplitude(1000);
         channel->Time = 0.0;
     }
-    CountingOutput device;
+    WinMmOutput system;
+    CountingOutput device(system);
     ServiceThreadPtr thread = CreateServiceThread(device);
     ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 10; }))
         << "the generator wrote " << device.writes.load() << " blocks";
