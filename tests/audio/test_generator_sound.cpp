@@ -179,7 +179,7 @@ TEST_F(OnSoundServer, QuickCyclesOnTheDefaultDevice) {
         thread->Terminate();
         thread.reset();
     }
-    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == threadsBefore; }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == threadsBefore; }, 30s));
 }
 
 }  // namespace

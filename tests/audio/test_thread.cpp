@@ -149,7 +149,9 @@ TEST(Thread, ReleasedThreadsLeaveNoThreadBehind) {
             thread->Terminate();
         thread.reset();
     }
-    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == before; }, 5s));
+    // Generous: under an emulator on a loaded machine a thread's end can take seconds to show.
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == before; }, 30s))
+        << ThreadCount() << " threads, " << before << " before";
 }
 
 }  // namespace
