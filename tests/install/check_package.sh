@@ -271,9 +271,17 @@ check_menu_launch() {
     class=$(desktop_key "$desktop" StartupWMClass)
     [[ "$wm_class" == *"\"$class\""* ]] ||
         fail "the window's $wm_class does not match StartupWMClass=$class"
-    # The taskbar and the window switcher show the window's own icon.
-    xprop -id "$window" _NET_WM_ICON | grep -aq 'Icon (48 x 48)' ||
-        fail "the window carries no 48x48 icon"
+    # The taskbar and the window switcher show the window's own icon. The window is found by its
+    # title, which may be set a moment before the icon.
+    local icon=""
+    for _ in $(seq 50); do
+        if xprop -id "$window" _NET_WM_ICON | grep -aq 'Icon (48 x 48)'; then
+            icon=yes
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$icon" ] || fail "the window carries no 48x48 icon"
     if [ -z "$pid" ]; then
         fail "the window names no process"
         return
