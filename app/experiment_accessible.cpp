@@ -99,6 +99,11 @@ void AnnounceValue(QObject* control, const QString& value) {
     QAccessible::updateAccessibility(&event);
 }
 
+void AnnounceMicrophone(const TForm1& form) {
+    if (QAccessible::isActive())
+        AnnounceValue(form.Img_polz, MicrophoneValue(form));
+}
+
 void AnnounceSwitch(QWidget* button) {
     if (!QAccessible::isActive())
         return;

@@ -18,16 +18,18 @@ QString MicrophoneValue(const TForm1& form);
 // Tells a listening screen reader that a control's value is now value.
 void AnnounceValue(QObject* control, const QString& value);
 
+// Tells a listening screen reader the microphone's new value; nothing is worked out otherwise,
+// since it runs at every step of a drag.
+void AnnounceMicrophone(const TForm1& form);
+
 // Tells a listening screen reader that the generator switch is now on or off.
 void AnnounceSwitch(QWidget* button);
 
 // Sets a label's or a field's text and, when it changed, tells a screen reader.
 template <typename Widget>
 void SetTextAnnounced(Widget* widget, const QString& text) {
-    if (widget->text() == text) {
-        widget->setText(text);
-        return;
-    }
+    const bool changed = widget->text() != text;
     widget->setText(text);
-    AnnounceValue(widget, text);
+    if (changed)
+        AnnounceValue(widget, text);
 }

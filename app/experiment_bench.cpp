@@ -169,7 +169,7 @@ void TForm1::Img_polzMouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shif
         left = MicLeftMin;
     if (left != Img_polz->x()) {
         Img_polz->move(left, Img_polz->y());
-        AnnounceValue(Img_polz, MicrophoneValue(*this));
+        AnnounceMicrophone(*this);
     }
     if (ExperimentState.GeneratorOn != 1)
         return;

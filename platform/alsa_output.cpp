@@ -139,8 +139,7 @@ bool AlsaOutput::Open(const StreamFormat& format, BlockNotice& notice) {
     rate_ = format.samplesPerSec;
     pending_ = nullptr;
     pendingFrames_ = 0;
-    avail_ = buffer;
-    queuedAfterFeed_ = 0;
+    ForgetQueue();
     recoveries_ = 0;
     gone_ = false;
     notice.Raise();
@@ -221,6 +220,11 @@ void AlsaOutput::Recover(long error) {
         gone_ = true;
         return;
     }
+    ForgetQueue();
+}
+
+// After an open, a recovery or a reset the device holds nothing.
+void AlsaOutput::ForgetQueue() {
     avail_ = buffer_;
     queuedAfterFeed_ = 0;
 }
@@ -256,8 +260,7 @@ void AlsaOutput::Reset() {
         snd_pcm_prepare(pcm_);
     pending_ = nullptr;
     pendingFrames_ = 0;
-    avail_ = buffer_;
-    queuedAfterFeed_ = 0;
+    ForgetQueue();
 }
 
 void AlsaOutput::Close() {

@@ -36,6 +36,7 @@ class AlsaOutput final : public SoundOutput {
     bool HasRoomForBlock();
     long long NanosUntilRoom() const;
     void Recover(long error);
+    void ForgetQueue();
 
     std::string name_;
     _snd_pcm* pcm_ = nullptr;
