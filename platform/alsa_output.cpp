@@ -4,13 +4,10 @@
 #include <time.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <mutex>
-#include <system_error>
 
 #include "audio/tone.h"
-#include "platform/thread.h"
 
 namespace {
 
@@ -284,37 +281,6 @@ bool PlaybackDeviceOpens(const char* pcmName) {
     return true;
 }
 
-namespace {
-
-// The query on a thread of its own. One that has not answered is given up by its release and
-// counted here until it ends, so that a hung sound server does not collect a thread per click.
-std::atomic<int> unansweredQueries{0};
-
-class DeviceQuery : public TThread {
-  public:
-    DeviceQuery() { unansweredQueries.fetch_add(1, std::memory_order_relaxed); }
-    ~DeviceQuery() override { unansweredQueries.fetch_sub(1, std::memory_order_relaxed); }
-    bool opens = false;  // read after the thread has ended
-
-  protected:
-    void Execute() override { opens = PlaybackDeviceOpens("default"); }
-};
-
-}  // namespace
-
-bool PlaybackDeviceAvailable() {
-    // Frees the queries that have answered since they were given up.
-    ThreadsAbandoned();
-    if (unansweredQueries.load(std::memory_order_relaxed) > 0)
-        return false;
-    ThreadPtr<DeviceQuery> query;
-    try {
-        query = StartThread<DeviceQuery>();
-    } catch (const std::system_error&) {
-        return false;
-    }
-    const bool answered = query->EndedWithin(kDeviceQueryWaitMs);
-    const bool opens = answered && query->opens;
-    ReleaseWithin(query, 0);
-    return opens;
+bool DefaultDeviceOpens() {
+    return PlaybackDeviceOpens("default");
 }

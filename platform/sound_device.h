@@ -16,3 +16,7 @@ inline constexpr int kDeviceQueryWaitMs = 1000;
 // and waited for at most kDeviceQueryWaitMs, so that a sound server that does not answer cannot
 // hold the caller; no answer in time, or an earlier query still unanswered, counts as no device.
 bool PlaybackDeviceAvailable();
+
+// Each system's own answer to that query, without a bound: whether its default playback device
+// opens now. PlaybackDeviceAvailable asks it on a thread of its own.
+bool DefaultDeviceOpens();
