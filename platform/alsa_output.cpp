@@ -12,6 +12,7 @@
 namespace {
 
 constexpr snd_pcm_uframes_t kBlock = kBlockFrames;
+constexpr snd_pcm_uframes_t kBufferBlocks = 3;
 
 // Recoveries in a row without a frame played before the stream counts as gone: an underrun
 // needs one, while a dead PipeWire stream takes every prepare and fails again at once.
@@ -77,10 +78,11 @@ bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& pe
         return false;
     if (snd_pcm_hw_params_set_rate(pcm, hw, format.samplesPerSec, 0) < 0)
         return false;
-    // The buffer first: two blocks queued matter more than the period, which only sets how
-    // often the device reports. Sound servers want three periods or more; there a period of
+    // The buffer first: room for three blocks, of which the generator fills two at most. Sound
+    // servers want three periods or more, and a period of a whole block makes them hand back
+    // room a block at a time, so that one look per block finds it. Where a block is refused,
     // half a block (or less, still dividing it) keeps the reports on block boundaries.
-    buffer = 2 * kBlock;
+    buffer = kBufferBlocks * kBlock;
     if (snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0)
         return false;
     period = kBlock;

@@ -1,5 +1,5 @@
-// The sound output on ALSA: S16_LE interleaved, a buffer of two blocks, a notice whenever the
-// device has room for one more block.
+// The sound output on ALSA: S16_LE interleaved, a buffer with room for three blocks of which two
+// are queued at most, a notice whenever at most one block is left queued.
 #pragma once
 
 #include <string>

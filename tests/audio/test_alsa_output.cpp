@@ -60,7 +60,7 @@ TEST(AlsaOutput, OpensStreamsStopsAndClosesAgainAndAgain) {
         BlockNotice notice;
         ASSERT_TRUE(out.Open(Format(), notice));
         EXPECT_EQ(out.PeriodFrames(), 2048u);
-        EXPECT_EQ(out.BufferFrames(), 4096u);
+        EXPECT_EQ(out.BufferFrames(), 3 * 2048u);
         BlockHeader headers[2];
         for (int i = 0; i < 2; ++i) {
             headers[i].data = memory.data() + i * kStereoBlockWords;
