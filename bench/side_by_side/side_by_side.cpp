@@ -306,8 +306,9 @@ int main(int argc, char** argv) {
     const std::string bare = argv[2];
     const int starts = argc > 3 ? std::atoi(argv[3]) : 7;
     const int plays = argc > 4 ? std::atoi(argv[4]) : 3;
-    if (starts < 1 || plays < 1)
-        Fail("STARTS and PLAYS must be positive");
+    // 0 leaves that half out.
+    if (starts < 0 || plays < 0 || starts + plays == 0)
+        Fail("STARTS and PLAYS must not be negative, nor both 0");
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         Fail("no X display: run inside scripts/with-xorg");
@@ -366,11 +367,15 @@ int main(int argc, char** argv) {
 
     std::printf("\nmedians of %d starts and %d plays of %.0f s\n", starts, plays,
                 std::chrono::duration<double>(kMeasure).count());
-    PrintRatio("first paint", Median(programMs), Median(bareMs), "ms", 1.3, "bare");
-    PrintRatio("idle resident memory", Median(programMiB), Median(bareMiB), "MiB", 1.2, "bare");
-    PrintRatio("CPU while playing", Median(programCpu), Median(soxCpu), "%", 1.0, "sox");
-    PrintRatio("wake-ups per block", Median(programWake), Median(soxWake), "", 1.0, "sox");
-    if (server > 0)
+    if (starts > 0) {
+        PrintRatio("first paint", Median(programMs), Median(bareMs), "ms", 1.3, "bare");
+        PrintRatio("idle resident memory", Median(programMiB), Median(bareMiB), "MiB", 1.2, "bare");
+    }
+    if (plays > 0) {
+        PrintRatio("CPU while playing", Median(programCpu), Median(soxCpu), "%", 1.0, "sox");
+        PrintRatio("wake-ups per block", Median(programWake), Median(soxWake), "", 1.0, "sox");
+    }
+    if (plays > 0 && server > 0)
         std::printf(
             "(sound server meanwhile: with the program %.2f %% CPU, %.2f wake-ups/block; "
             "with sox %.2f %%, %.2f/block)\n",
