@@ -14,6 +14,22 @@
 #include <thread>
 #include <utility>
 
+// Waits at most `bound` for `ready`, in sleeps that grow from 50 us to 2 ms: a healthy answer
+// comes within milliseconds, and the caller is the window thread. True when it came.
+template <class Ready>
+bool WaitUntilReady(Ready ready, std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    auto pause = std::chrono::microseconds(50);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(2000));
+    }
+    return true;
+}
+
 // Runs `work` on a thread of its own and waits for it at most `bound`. The work gets only what it
 // was made with and answers with one word (up to 63 bits), handed back in one atomic; release
 // and acquire, because the library's process-wide state passes from one call's thread to the
@@ -29,19 +45,16 @@ inline std::optional<uint64_t> CallWithBound(std::function<uint64_t()> work,
     } catch (const std::system_error&) {
         return std::nullopt;
     }
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    auto pause = std::chrono::microseconds(50);
-    while (true) {
-        const uint64_t word = answer->load(std::memory_order_acquire);
-        if ((word & Done) != 0) {
-            return word & ~Done;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(2000));
+    uint64_t word = 0;
+    if (!WaitUntilReady(
+            [&] {
+                word = answer->load(std::memory_order_acquire);
+                return (word & Done) != 0;
+            },
+            bound)) {
+        return std::nullopt;
     }
+    return word & ~Done;
 }
 
 // libXau, which Xlib and xcb both use to find the authority file, keeps its name in a static
@@ -56,14 +69,9 @@ inline std::mutex& ConnectionLock() {
 // (Tried in short sleeps: ThreadSanitizer does not see the timed lock's system call.)
 template <class Open, class Result>
 Result OpenOneAtATime(Open open, Result failed, std::chrono::milliseconds bound) {
-    std::unique_lock<std::mutex> lock(ConnectionLock(), std::try_to_lock);
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!lock.owns_lock()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return failed;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        lock.try_lock();
+    std::unique_lock<std::mutex> lock(ConnectionLock(), std::defer_lock);
+    if (!WaitUntilReady([&lock] { return lock.try_lock(); }, bound)) {
+        return failed;
     }
     return open();
 }

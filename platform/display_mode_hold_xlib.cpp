@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -40,13 +41,8 @@ struct DisplayModeHold::State {
 
 namespace {
 
-constexpr std::chrono::milliseconds Bound(1500);
 constexpr char RecordName[] = "_SOUND_INTERFERENCE_DISPLAY_MODE";
 constexpr char MarkerName[] = "_SOUND_INTERFERENCE_DISPLAY_HOLDER";
-
-int IgnoreXError(Display* /*display*/, XErrorEvent* /*event*/) {
-    return 0;
-}
 
 // The record: width, height, then the holders' marker windows.
 struct Record {
@@ -200,40 +196,27 @@ void AwaitLeave(const DisplayModeHold::State& state) {
 
 void Hold(const std::shared_ptr<DisplayModeHold::State>& state, const std::string& name,
           ScreenSize ours) {
-    Display* display = name.empty() ? nullptr
-                                    : OpenOneAtATime([&name] { return XOpenDisplay(name.c_str()); },
-                                                     static_cast<Display*>(nullptr), Bound);
+    Display* display = OpenXConnection(name);
     if (display == nullptr) {
         state->Joined.store(DisplayModeHold::State::Done, std::memory_order_release);
         AwaitLeave(*state);
         state->Left.store(true, std::memory_order_release);
         return;
     }
-    XErrorHandler previous = XSetErrorHandler(IgnoreXError);
-    Holder holder(display, ours);
-    state->Joined.store(DisplayModeHold::State::Done | holder.Join(), std::memory_order_release);
-    XSetErrorHandler(previous);
+    std::optional<Holder> holder;
+    {
+        const XErrorsIgnored quiet;
+        holder.emplace(display, ours);
+        state->Joined.store(DisplayModeHold::State::Done | holder->Join(),
+                            std::memory_order_release);
+    }
     AwaitLeave(*state);
-    previous = XSetErrorHandler(IgnoreXError);
-    holder.Leave();
-    XSetErrorHandler(previous);
+    {
+        const XErrorsIgnored quiet;
+        holder->Leave();
+    }
     XCloseDisplay(display);
     state->Left.store(true, std::memory_order_release);
-}
-
-// Waits at most the bound for `ready`, in short sleeps.
-template <class Ready>
-bool WaitFor(Ready ready) {
-    const auto deadline = std::chrono::steady_clock::now() + Bound;
-    auto pause = std::chrono::microseconds(50);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(2000));
-    }
-    return true;
 }
 
 }  // namespace
@@ -252,7 +235,9 @@ DisplayModeHold::DisplayModeHold(ScreenSize Ours) : Shared(std::make_shared<Stat
         Shared->Left.store(true, std::memory_order_release);
         return;
     }
-    WaitFor([this] { return (Shared->Joined.load(std::memory_order_acquire) & State::Done) != 0; });
+    WaitUntilReady(
+        [this] { return (Shared->Joined.load(std::memory_order_acquire) & State::Done) != 0; },
+        kXCallBound);
 }
 
 DisplayModeHold::~DisplayModeHold() {
@@ -275,6 +260,7 @@ void DisplayModeHold::Leave() {
     }
     // A join that never came back is a server that does not answer: no use waiting again.
     if ((Shared->Joined.load(std::memory_order_acquire) & State::Done) != 0) {
-        WaitFor([this] { return Shared->Left.load(std::memory_order_acquire); });
+        WaitUntilReady([this] { return Shared->Left.load(std::memory_order_acquire); },
+                       kXCallBound);
     }
 }

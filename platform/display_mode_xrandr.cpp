@@ -10,14 +10,6 @@
 
 namespace {
 
-// A healthy server answers within milliseconds; one that does not is taken as no display.
-constexpr std::chrono::milliseconds CallBound(1500);
-
-// Quiet X errors: a refused mode is not reported.
-int IgnoreXError(Display* /*display*/, XErrorEvent* /*event*/) {
-    return 0;
-}
-
 bool HasRandr(Display* display) {
     int event_base = 0;
     int error_base = 0;
@@ -27,10 +19,7 @@ bool HasRandr(Display* display) {
 // One connection for one call, opened and closed on the calling thread.
 class XConnection {
   public:
-    explicit XConnection(const std::string& name)
-        : Dpy(name.empty() ? nullptr
-                           : OpenOneAtATime([&name] { return XOpenDisplay(name.c_str()); },
-                                            static_cast<Display*>(nullptr), CallBound)) {}
+    explicit XConnection(const std::string& name) : Dpy(OpenXConnection(name)) {}
     ~XConnection() {
         if (Dpy != nullptr) {
             XCloseDisplay(Dpy);
@@ -49,6 +38,14 @@ class XConnection {
 std::string DisplayName() {
     const char* name = std::getenv("DISPLAY");
     return name != nullptr ? name : "";
+}
+
+Display* OpenXConnection(const std::string& name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    return OpenOneAtATime([&name] { return XOpenDisplay(name.c_str()); },
+                          static_cast<Display*>(nullptr), kXCallBound);
 }
 
 ScreenSize XCurrentScreenSize(Display* display) {
@@ -75,7 +72,7 @@ void XSetScreenSize(Display* display, uint16_t Width, uint16_t Height) {
     if (!HasRandr(display)) {
         return;
     }
-    XErrorHandler previous = XSetErrorHandler(IgnoreXError);
+    const XErrorsIgnored quiet;
     const Window root = DefaultRootWindow(display);
     if (XRRScreenConfiguration* config = XRRGetScreenInfo(display, root)) {
         int count = 0;
@@ -91,7 +88,6 @@ void XSetScreenSize(Display* display, uint16_t Width, uint16_t Height) {
         XRRFreeScreenConfigInfo(config);
     }
     XSync(display, False);
-    XSetErrorHandler(previous);
 }
 
 void SetScreenResolution(uint16_t Width, uint16_t Height) {
@@ -103,7 +99,7 @@ void SetScreenResolution(uint16_t Width, uint16_t Height) {
             }
             return 0;
         },
-        CallBound);
+        kXCallBound);
 }
 
 ScreenSize CurrentScreenResolution() {
@@ -112,6 +108,6 @@ ScreenSize CurrentScreenResolution() {
             XConnection connection(name);
             return connection.get() != nullptr ? PackSize(XCurrentScreenSize(connection.get())) : 0;
         },
-        CallBound);
+        kXCallBound);
     return answer ? UnpackSize(*answer) : ScreenSize{};
 }
