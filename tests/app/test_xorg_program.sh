@@ -14,6 +14,8 @@ program=$1
 wm_delete=$2
 case_name=$3
 pids=()
+# shellcheck source=../support/wait.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait.bash"
 
 fail() {
     echo "FAIL ($case_name): $*" >&2
@@ -22,21 +24,8 @@ fail() {
     done
     exit 1
 }
-mode() { xdpyinfo | awk '/dimensions:/ {print $2; exit}'; }
-mode_is() { [[ $(mode) == "$1" ]]; }
-not_running() { ! kill -0 "$1" 2>/dev/null; }
 # The record of the size to give back, on the root window; empty when there is none.
 record() { xprop -root _SOUND_INTERFERENCE_DISPLAY_MODE 2>/dev/null | grep '=' ; }
-# wait_for TENTHS COMMAND [ARGS...]: waits up to TENTHS tenths of a second for the command.
-wait_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 window=""
 find_window() {

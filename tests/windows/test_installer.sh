@@ -14,13 +14,8 @@ fail() {
     echo "FAIL (installer): $*" >&2
     exit 1
 }
-wait_for() {
-    for _ in $(seq "$2"); do
-        eval "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=../support/wait.bash
+source "$here/../support/wait.bash"
 [[ -f "$setup" ]] || fail "no installer at $setup (scripts/package-windows makes it)"
 zip=$portable.zip
 name=$(basename "$portable")
@@ -50,7 +45,7 @@ echo "installed: $(find "$folder" -type f | wc -l) files, Start-menu entry, vers
 
 # The uninstaller copies itself away and goes on from there, so its end is awaited by its work.
 "$wine" "$folder/uninstall.exe" /S || fail "the uninstaller failed"
-wait_for '[[ ! -e "$folder" ]]' 300 || fail "the program folder is still there: $(find "$folder" | head -5)"
+wait_for 300 test ! -e "$folder" || fail "the program folder is still there: $(find "$folder" | head -5)"
 [[ ! -e "$shortcut" ]] || fail "the Start-menu entry is still there"
 "$wine" reg query "$key" >/dev/null 2>&1 && fail "the Apps & features entry is still there"
 echo "ok (installer): installed and removed again"

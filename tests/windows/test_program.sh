@@ -34,15 +34,8 @@ fail() {
     echo "FAIL ($scenario): $*" >&2
     exit 1
 }
-mode() { xdpyinfo | awk '/dimensions:/ {print $2; exit}'; }
-# wait_for COMMAND TENTHS: until COMMAND succeeds, at most TENTHS tenths of a second.
-wait_for() {
-    for _ in $(seq "$2"); do
-        eval "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=../support/wait.bash
+source "$here/../support/wait.bash"
 title='Интерференция звуковых волн'
 # By the title in _NET_WM_NAME: wine writes the plain WM_NAME, which xdotool's --name reads, in
 # the Unix locale's character set, and the test machine may have no Russian one.
@@ -52,6 +45,8 @@ windows() {
         [[ $(xdotool getwindowname "$w" 2>/dev/null) == *"$title"* ]] && echo "$w"
     done
 }
+windows_at_least() { (($(windows | wc -l) >= $1)); }
+windows_exactly() { (($(windows | wc -l) == $1)); }
 # click X Y: a left click at X,Y of the window's client area.
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
@@ -60,7 +55,7 @@ click() {
 shot() { import -window root -crop "992x669+$X+$Y" +repage "$work/$1.png"; }
 
 xrandr -s 1280x1024 >/dev/null || fail "cannot set the start mode"
-[[ $(mode) == 1280x1024 ]] || fail "start mode is $(mode)"
+mode_is 1280x1024 || fail "start mode is $(mode)"
 
 case $scenario in
     button)
@@ -92,10 +87,18 @@ find_window() {
     window=$(windows | head -n 1)
     [[ -n "$window" ]]
 }
-wait_for find_window 300 || fail "no window appeared"
-wait_for '[[ $(mode) == 1024x768 ]]' 100 || fail "mode while running is $(mode)"
+wait_for 300 find_window || fail "no window appeared"
+wait_for 100 mode_is 1024x768 || fail "mode while running is $(mode)"
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
+X="" Y="" WIDTH="" HEIGHT=""
+while IFS='=' read -r name value; do
+    case $name in
+        X) X=$value ;;
+        Y) Y=$value ;;
+        WIDTH) WIDTH=$value ;;
+        HEIGHT) HEIGHT=$value ;;
+    esac
+done < <(xdotool getwindowgeometry --shell "$window")
 echo "client area at $X,$Y, $WIDTH x $HEIGHT"
 [[ $WIDTH == 992 && $HEIGHT == 669 ]] || fail "the client area is $WIDTH x $HEIGHT"
 # The frame (title bar) is centred with it: the client area sits a caption's height below the
@@ -112,7 +115,7 @@ case $scenario in
         /usr/bin/python3 "$here/compare_screens.py" "$references" "$work" || fail "the screens differ"
 
         click 473 644 # "Калькулятор"
-        wait_for '[[ -s $SI_CALC_LOG ]]' 100 || fail "no calculator started"
+        wait_for 100 test -s "$SI_CALC_LOG" || fail "no calculator started"
         grep -qi '^C:\\windows\\system32\\calc.exe' "$SI_CALC_LOG" ||
             fail "the calculator started is $(cat "$SI_CALC_LOG")"
 
@@ -127,9 +130,9 @@ case $scenario in
     no-device)
         click 337 644
         click 554 191
-        wait_for '[[ $(windows | wc -l) -ge 2 ]]' 50 || fail "no message box without a sound device"
+        wait_for 50 windows_at_least 2 || fail "no message box without a sound device"
         xdotool key --window "$(windows | tail -n 1)" Return
-        wait_for '[[ $(windows | wc -l) -eq 1 ]]' 50 || fail "the message box stayed open"
+        wait_for 50 windows_exactly 1 || fail "the message box stayed open"
         ;;
 esac
 
@@ -138,12 +141,12 @@ case $scenario in
     no-device) WINEPREFIX=$WINEPREFIX "$wine" "$tools/close_window.exe" "$title" || fail "no window to close" ;;
     end-session) WINEPREFIX=$WINEPREFIX "$wine" wineboot --end-session || fail "wineboot could not end the session" ;;
 esac
-wait_for '! kill -0 "$pid" 2>/dev/null' 150 || fail "the program did not end"
+wait_for 150 not_running "$pid" || fail "the program did not end"
 wait "$pid"
 status=$?
 pid=""
 [[ $status -eq 0 ]] || fail "the program ended with status $status"
-[[ $(mode) == 1280x1024 ]] || fail "mode after closing is $(mode)"
+mode_is 1280x1024 || fail "mode after closing is $(mode)"
 
 if [[ $scenario == button ]]; then
     sleep 0.5
