@@ -84,3 +84,14 @@ run_command() {
     servers_command=""
     exit "$status"
 }
+
+# export_sound_helpers DIR KIND: the scripts a sound server's wrapper has written into DIR
+# (server, ready, record, sink-remove, sink-add; the server writes DIR/pid), made runnable and
+# named to the tests, with the server's kind (pulse, pipewire).
+export_sound_helpers() {
+    local dir=$1
+    chmod +x "$dir/server" "$dir/ready" "$dir/record" "$dir/sink-remove" "$dir/sink-add"
+    export SI_SOUND_SERVER=$dir/server SI_SOUND_READY=$dir/ready SI_SOUND_RECORD=$dir/record
+    export SI_SOUND_SINK_REMOVE=$dir/sink-remove SI_SOUND_SINK_ADD=$dir/sink-add
+    export SI_SOUND_PID_FILE=$dir/pid SI_SOUND_KIND=$2
+}
