@@ -19,8 +19,10 @@ constexpr snd_pcm_uframes_t kBufferBlocks = 3;
 constexpr int kRecoveriesToFault = 4;
 
 // A look at the device after a sleep that found no room yet waits at least this long, so that a
-// device that reports late is not asked in a tight loop.
+// device that reports late is not asked in a tight loop; while it stays late, the looks that
+// follow wait up to four times as long (a stalled server is asked some 125 times a second).
 constexpr long long kMinSleepNs = 2'000'000;
+constexpr int kMaxLateDoublings = 2;
 
 // alsa-lib's own messages ("Unknown PCM default") would go to stderr; the program keeps no log.
 void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -183,7 +185,11 @@ bool AlsaOutput::HasRoomForBlock() {
         Recover(avail);
         return false;
     }
-    avail_ = static_cast<unsigned long>(avail);
+    if (static_cast<unsigned long>(avail) != avail_) {
+        avail_ = static_cast<unsigned long>(avail);
+        availSince_ = NowNs();
+        lateLooks_ = 0;
+    }
     const unsigned long queued = buffer_ - std::min(avail_, buffer_);
     if (queued < queuedAfterFeed_)
         recoveries_ = 0;
@@ -191,12 +197,21 @@ bool AlsaOutput::HasRoomForBlock() {
 }
 
 // How long until the device, playing on, has room for the pending frames and one block more.
-long long AlsaOutput::NanosUntilRoom() const {
+// Counted from when the device's room last moved, not from the write: a sound server reports
+// its position in steps, and it plays on while a block is made and written and while a step is
+// late, which would otherwise add up from block to block.
+long long AlsaOutput::NanosUntilRoom() {
     const unsigned long forBlock = buffer_ > kBlock ? buffer_ - kBlock : 1;
     const unsigned long wanted = std::min(buffer_, forBlock + pendingFrames_);
     const unsigned long missing = wanted > avail_ ? wanted - avail_ : 0;
-    return std::max(kMinSleepNs, static_cast<long long>(missing) * 1'000'000'000LL /
-                                     static_cast<long long>(rate_));
+    const long long toPlay =
+        static_cast<long long>(missing) * 1'000'000'000LL / static_cast<long long>(rate_);
+    const long long left = toPlay - (NowNs() - availSince_);
+    if (left >= kMinSleepNs)
+        return left;
+    const long long late = kMinSleepNs << std::min(lateLooks_, kMaxLateDoublings);
+    ++lateLooks_;
+    return late;
 }
 
 // The one place where the device is judged: an underrun or a suspend is recovered and the stream
@@ -225,6 +240,8 @@ void AlsaOutput::Recover(long error) {
 // After an open, a recovery or a reset the device holds nothing.
 void AlsaOutput::ForgetQueue() {
     avail_ = buffer_;
+    availSince_ = NowNs();
+    lateLooks_ = 0;
     queuedAfterFeed_ = 0;
 }
 
