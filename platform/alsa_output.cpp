@@ -19,10 +19,9 @@ constexpr snd_pcm_uframes_t kBufferBlocks = 3;
 constexpr int kRecoveriesToFault = 4;
 
 // A look at the device after a sleep that found no room yet waits at least this long, so that a
-// device that reports late is not asked in a tight loop; while it stays late, the looks that
-// follow wait up to four times as long (a stalled server is asked some 125 times a second).
+// device that reports late is not asked in a tight loop, and at most a quarter block.
 constexpr long long kMinSleepNs = 2'000'000;
-constexpr int kMaxLateDoublings = 2;
+constexpr long long kLateLookNs = 1'000'000'000LL * kBlockFrames / kSampleRate / 4;
 
 // alsa-lib's own messages ("Unknown PCM default") would go to stderr; the program keeps no log.
 void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -188,7 +187,6 @@ bool AlsaOutput::HasRoomForBlock() {
     if (static_cast<unsigned long>(avail) != avail_) {
         avail_ = static_cast<unsigned long>(avail);
         availSince_ = NowNs();
-        lateLooks_ = 0;
     }
     const unsigned long queued = buffer_ - std::min(avail_, buffer_);
     if (queued < queuedAfterFeed_)
@@ -200,7 +198,7 @@ bool AlsaOutput::HasRoomForBlock() {
 // Counted from when the device's room last moved, not from the write: a sound server reports
 // its position in steps, and it plays on while a block is made and written and while a step is
 // late, which would otherwise add up from block to block.
-long long AlsaOutput::NanosUntilRoom() {
+long long AlsaOutput::NanosUntilRoom() const {
     const unsigned long forBlock = buffer_ > kBlock ? buffer_ - kBlock : 1;
     const unsigned long wanted = std::min(buffer_, forBlock + pendingFrames_);
     const unsigned long missing = wanted > avail_ ? wanted - avail_ : 0;
@@ -209,9 +207,10 @@ long long AlsaOutput::NanosUntilRoom() {
     const long long left = toPlay - (NowNs() - availSince_);
     if (left >= kMinSleepNs)
         return left;
-    const long long late = kMinSleepNs << std::min(lateLooks_, kMaxLateDoublings);
-    ++lateLooks_;
-    return late;
+    // Late: the device moves in steps and the next one has not come. Looked for again after the
+    // time the missing frames take to play, but within a quarter block, so that the block is
+    // still written well before the one queued has played.
+    return std::clamp(toPlay, kMinSleepNs, kLateLookNs);
 }
 
 // The one place where the device is judged: an underrun or a suspend is recovered and the stream
@@ -241,7 +240,6 @@ void AlsaOutput::Recover(long error) {
 void AlsaOutput::ForgetQueue() {
     avail_ = buffer_;
     availSince_ = NowNs();
-    lateLooks_ = 0;
     queuedAfterFeed_ = 0;
 }
 

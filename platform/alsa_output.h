@@ -34,7 +34,7 @@ class AlsaOutput final : public SoundOutput {
   private:
     void Feed();
     bool HasRoomForBlock();
-    long long NanosUntilRoom();
+    long long NanosUntilRoom() const;
     void Recover(long error);
     void ForgetQueue();
 
@@ -52,8 +52,6 @@ class AlsaOutput final : public SoundOutput {
     unsigned long queuedAfterFeed_ = 0;
     // When the device's room was last seen to change (not by our writes), monotonic ns.
     long long availSince_ = 0;
-    // Looks in a row that found the device later than its room foretold.
-    int lateLooks_ = 0;
     // Recoveries since the device last played anything; a stream that keeps failing is gone.
     int recoveries_ = 0;
     bool gone_ = false;
