@@ -1,6 +1,7 @@
-// Our thread layer: a thread object that is created running, stopped by a flag it tests itself,
-// and released by setting the flag, waiting for the end and freeing the object. The wait has a
-// bound: a thread stuck inside a library is given up rather than allowed to hold its releaser.
+// Our thread layer: a thread object that is created running, stopped by a stop signal that it
+// tests itself (and that wakes it where it sleeps on the signal), and released by raising the
+// signal, waiting for the end and freeing the object. The wait has a bound: a thread stuck
+// inside a library is given up rather than allowed to hold its releaser.
 #pragma once
 
 #include <atomic>
@@ -9,12 +10,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/stop_signal.h"
+
 class TThread;
 
 // How long a release waits for the thread's end before it gives the thread up.
 inline constexpr int kReleaseWaitMs = 1000;
 
-// Release: sets the stop flag, waits at most kReleaseWaitMs for the end, frees the object. A
+// Release: raises the stop signal, waits at most kReleaseWaitMs for the end, frees the object. A
 // thread that has not ended by then is given up: it is left to end on its own, its object is
 // kept for it and never freed. A ThreadPtr holding nothing releases nothing.
 struct ThreadRelease {
@@ -44,10 +47,11 @@ class TThread {
     TThread& operator=(const TThread&) = delete;
     virtual ~TThread();
 
-    // Stop request: sets the flag and returns at once; the body sees it at its next test.
-    void Terminate() { terminated_.store(true, std::memory_order_relaxed); }
+    // Stop request: raises the signal and returns at once; the body sees it at its next test,
+    // and a body that sleeps on the signal wakes at once.
+    void Terminate() { stop_.Raise(); }
 
-    // The body has returned, or never ran because the flag was set before the thread started.
+    // The body has returned, or never ran because the stop came before the thread started.
     bool Finished() const { return finished_.load(std::memory_order_relaxed); }
 
     // Waits at most waitMs for the end; true when the thread has ended, and then everything it
@@ -57,9 +61,12 @@ class TThread {
   protected:
     TThread() = default;
 
-    bool Terminated() const { return terminated_.load(std::memory_order_relaxed); }
+    bool Terminated() const { return stop_.Raised(); }
+    // For the body's waits, which end early when a stop is requested.
+    const StopSignal& StopRequest() const { return stop_; }
 
-    // The thread body. It must test Terminated() often enough to end soon after a stop request.
+    // The thread body. It must test Terminated() often enough to end soon after a stop request,
+    // and sleep on StopRequest() rather than on the clock.
     virtual void Execute() = 0;
 
   private:
@@ -70,7 +77,7 @@ class TThread {
     void Join();
     void Run();
 
-    std::atomic<bool> terminated_{false};
+    StopSignal stop_;
     std::atomic<bool> finished_{false};
     std::thread thread_;
 };

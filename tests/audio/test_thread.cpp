@@ -1,4 +1,4 @@
-// Our thread layer: created running, stopped by its flag, released by waiting for the end.
+// Our thread layer: created running, stopped by its stop signal, released by waiting for the end.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -55,6 +55,28 @@ TEST(Thread, ReleaseWaitsForTheEnd) {
     ASSERT_TRUE(WaitUntil([&] { return state.load() == 1; }));
     thread.reset();
     EXPECT_EQ(state.load(), 2);
+}
+
+// Sleeps on its stop request for far longer than a release waits.
+class Sleeper : public TThread {
+  public:
+    std::atomic<int> state{0};
+
+  protected:
+    void Execute() override {
+        state.store(1, std::memory_order_relaxed);
+        if (StopRequest().RaisedWithin(60s))
+            state.store(2, std::memory_order_relaxed);
+    }
+};
+
+TEST(Thread, ReleaseWakesABodyThatSleepsOnItsStopRequest) {
+    ThreadPtr<Sleeper> thread = StartThread<Sleeper>();
+    ASSERT_TRUE(WaitUntil([&] { return thread->state.load() == 1; }));
+    thread.reset();
+    const bool givenUp = ThreadsAbandoned();
+    EXPECT_TRUE(WaitUntil([] { return !ThreadsAbandoned(); }, 70s));
+    ASSERT_FALSE(givenUp) << "the sleeper was not woken within the release's wait";
 }
 
 class StoppedFirst : public Worker {

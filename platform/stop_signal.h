@@ -1,0 +1,33 @@
+// A stop request that a sleeping thread wakes on: one 32-bit word, raised once and never lowered,
+// on which the system lets a thread sleep until the word changes or a time runs out. It carries
+// no data between the threads; its loads and stores are relaxed.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+class StopSignal {
+  public:
+    StopSignal() = default;
+    StopSignal(const StopSignal&) = delete;
+    StopSignal& operator=(const StopSignal&) = delete;
+
+    // Raises the signal and wakes every thread that sleeps on it; returns at once.
+    void Raise();
+
+    bool Raised() const { return word_.load(std::memory_order_relaxed) != 0; }
+
+    // Sleeps until the signal is raised or the time is over, whichever comes first; true when it
+    // is raised. Never longer than the time given, however often the system wakes the sleeper.
+    bool RaisedWithin(std::chrono::nanoseconds duration) const;
+
+  private:
+    // The system's sleep calls take the word's address as a plain 32-bit word.
+    static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t));
+    static_assert(std::atomic<uint32_t>::is_always_lock_free);
+
+    uint32_t* Word() const { return reinterpret_cast<uint32_t*>(&word_); }
+
+    mutable std::atomic<uint32_t> word_{0};
+};
