@@ -19,7 +19,8 @@ class StopSignal {
     bool Raised() const { return word_.load(std::memory_order_relaxed) != 0; }
 
     // Sleeps until the signal is raised or the time is over, whichever comes first; true when it
-    // is raised. Never longer than the time given, however often the system wakes the sleeper.
+    // is raised. Without a raise it lasts the whole time: the system's early or spurious returns
+    // are slept on again.
     bool RaisedWithin(std::chrono::nanoseconds duration) const;
 
   private:
