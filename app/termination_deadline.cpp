@@ -1,5 +1,6 @@
 #include "termination_deadline.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <system_error>
@@ -11,10 +12,16 @@ namespace {
 std::atomic<bool> Armed{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+// The watcher sleeps on it until the deadline is armed: raised by the first Arm, or by the end
+// of a deadline that was never armed, and never lowered. Raising it is a lock-free store and one
+// system call, so a signal handler may.
+constinit StopSignal Woken;
+
 constexpr std::chrono::milliseconds After(1500);
-// How often the flags are looked at: short beside the deadline, rare beside the CPU.
+// Only a bound: the watcher is woken when there is something to do.
+constexpr std::chrono::seconds IdleBound(60);
+// Once Woken is raised without an arming, the flag is looked at this often instead.
 constexpr std::chrono::milliseconds IdleStep(100);
-constexpr std::chrono::milliseconds ArmedStep(10);
 
 }  // namespace
 
@@ -28,7 +35,8 @@ EndDeadline::EndDeadline(std::function<void()> giveBack) : GiveBack(std::move(gi
 }
 
 EndDeadline::~EndDeadline() {
-    Stopping.store(true, std::memory_order_relaxed);
+    Ended.Raise();
+    Woken.Raise();
     if (Watcher.joinable()) {
         Watcher.join();
     }
@@ -37,21 +45,21 @@ EndDeadline::~EndDeadline() {
 
 void EndDeadline::Arm() {
     Armed.store(true, std::memory_order_relaxed);
+    Woken.Raise();
 }
 
 void EndDeadline::watch() {
-    using Clock = std::chrono::steady_clock;
-    while (!Stopping.load(std::memory_order_relaxed)) {
+    while (!Ended.Raised()) {
         if (!Armed.load(std::memory_order_relaxed)) {
-            std::this_thread::sleep_for(IdleStep);
+            if (Woken.Raised()) {
+                Ended.RaisedWithin(IdleStep);
+            } else {
+                Woken.RaisedWithin(IdleBound);
+            }
             continue;
         }
-        const Clock::time_point end = Clock::now() + After;
-        while (Clock::now() < end) {
-            if (Stopping.load(std::memory_order_relaxed)) {
-                return;
-            }
-            std::this_thread::sleep_for(ArmedStep);
+        if (Ended.RaisedWithin(After)) {
+            return;
         }
         // Something is stuck: the display first, then out.
         if (GiveBack) {

@@ -2,9 +2,10 @@
 // must not keep a closed program alive with the display still switched.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <thread>
+
+#include "platform/stop_signal.h"
 
 // While one exists, Arm() gives the process about 1.5 s to end; after that `giveBack` restores
 // the display (called on the deadline's own thread) and the process ends with status 0.
@@ -23,6 +24,6 @@ class EndDeadline {
     void watch();
 
     std::function<void()> GiveBack;
-    std::atomic<bool> Stopping{false};
+    StopSignal Ended;  // raised by the destructor
     std::thread Watcher;
 };

@@ -1,8 +1,6 @@
 #include "audio/service_thread.h"
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "audio/floating_point.h"
 #include "audio/tone.h"
@@ -133,14 +131,9 @@ TServiceThread::Awaited TServiceThread::AwaitNotice(SoundOutput& device, BlockNo
     }
 }
 
-// Sleeps for ms in steps no longer than a notice wait; false as soon as a stop is requested.
+// Sleeps for ms; false as soon as a stop is requested, which ends the sleep at once.
 bool TServiceThread::Pause(int ms) {
-    for (int slept = 0; slept < ms; slept += kNoticeWaitMs) {
-        if (Terminated())
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kNoticeWaitMs, ms - slept)));
-    }
-    return !Terminated();
+    return !StopRequest().RaisedWithin(std::chrono::milliseconds(ms));
 }
 
 ServiceThreadPtr CreateServiceThread() {

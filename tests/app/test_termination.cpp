@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,28 @@ TEST(ProgramTermination, EndsNormallyOnEachSignal) {
         ASSERT_TRUE(program.waitForFinished(30000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
+    }
+}
+
+// A deadline that is never armed ends with its owner, also after one before it has ended: the
+// program's ordinary end does not wait out the watcher's idle sleep (a minute), here awaited with
+// a bound far below it.
+TEST(TerminationDeadline, AnUnarmedDeadlineEndsWithItsOwner) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::atomic<bool> ended{false};
+        bool gaveBack = false;
+        std::thread owner([&] {
+            {
+                EndDeadline deadline([&gaveBack] { gaveBack = true; });
+                // Time for the watcher to fall asleep.
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ended.store(true);
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ended.load(); }, 10000));
+        owner.join();
+        EXPECT_FALSE(gaveBack);
     }
 }
 
