@@ -18,22 +18,13 @@
 #include "audio/tone.h"
 #include "platform/sound_output.h"
 #include "tests/support/pass_through_output.h"
+#include "tests/support/wait_until.h"
 
 namespace gen_test {
 
 using Clock = std::chrono::steady_clock;
 
-// Polls until pred() holds or the time is up; true if it held.
-template <class Pred>
-bool WaitUntil(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    const auto end = Clock::now() + limit;
-    while (!pred()) {
-        if (Clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using test_support::WaitUntil;
 
 // Threads of this process. Start one thread first: a sanitizer may add a thread of its own then.
 inline int ThreadCount() {

@@ -9,6 +9,7 @@
 
 #include "platform/stop_signal.h"
 #include "platform/thread.h"
+#include "tests/support/wait_until.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -17,13 +18,7 @@ namespace {
 
 template <class Pred>
 bool WithinReleaseWait(Pred pred) {
-    const auto end = Clock::now() + std::chrono::milliseconds(kReleaseWaitMs);
-    while (!pred()) {
-        if (Clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return test_support::WaitUntil(pred, std::chrono::milliseconds(kReleaseWaitMs));
 }
 
 // Sleepers that meant to sleep a minute are all awake within the wait a release gives a thread.

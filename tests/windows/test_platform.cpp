@@ -22,22 +22,25 @@
 #include "platform/sound_device.h"
 #include "platform/sound_output_winmm.h"
 #include "tests/support/pass_through_output.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
-template <class Pred>
-bool WaitUntil(Pred pred, std::chrono::milliseconds limit = 10s) {
-    const auto end = Clock::now() + limit;
-    while (!pred()) {
-        if (Clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(5ms);
+using test_support::WaitUntil;
+
+// Two blocks of stereo frames, each sample `value`, with their headers.
+struct TwoBlocks {
+    explicit TwoBlocks(int16_t value) : samples(2 * kStereoBlockWords, value) {
+        for (int i = 0; i < 2; ++i) {
+            headers[i].data = samples.data() + i * kStereoBlockWords;
+            headers[i].bytes = kStereoBlockWords * 2;
+        }
     }
-    return true;
-}
+    std::vector<int16_t> samples;
+    BlockHeader headers[2];
+};
 
 TEST(Pages, WholePagesThatCanBeWritten) {
     SYSTEM_INFO info{};
@@ -113,7 +116,7 @@ TEST(Launcher, StartsTheSystemCalculatorEachTime) {
 
     const bool first = LaunchCalculator();
     const bool second = LaunchCalculator();
-    const bool both = WaitUntil([&] { return Lines(log).size() >= 2; });
+    const bool both = WaitUntil([&] { return Lines(log).size() >= 2; }, 10s);
     SetCurrentDirectoryA(before);
 
     EXPECT_TRUE(first);
@@ -155,12 +158,8 @@ TEST(WinMmOutput, NoDeviceNumberNinetyNine) {
 // block has come back, about one block (46 ms) later; a reset gives every block back, and the
 // device opens again after it is closed, as the generator does when it reopens a lost device.
 TEST(WinMmOutput, TwoBlocksInFlightResetAndReopen) {
-    std::vector<int16_t> samples(2 * kStereoBlockWords, 0);
-    BlockHeader headers[2];
-    for (int i = 0; i < 2; ++i) {
-        headers[i].data = samples.data() + i * kStereoBlockWords;
-        headers[i].bytes = kStereoBlockWords * 2;
-    }
+    TwoBlocks blocks(0);
+    BlockHeader* headers = blocks.headers;
     WinMmOutput output;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "first open" : "reopened");
@@ -193,12 +192,8 @@ TEST(WinMmOutput, TwoBlocksInFlightResetAndReopen) {
 }
 
 TEST(WinMmOutput, AWaitEndsWhenItsTimeIsUp) {
-    std::vector<int16_t> samples(2 * kStereoBlockWords, 0);
-    BlockHeader headers[2];
-    for (int i = 0; i < 2; ++i) {
-        headers[i].data = samples.data() + i * kStereoBlockWords;
-        headers[i].bytes = kStereoBlockWords * 2;
-    }
+    TwoBlocks blocks(0);
+    BlockHeader* headers = blocks.headers;
     WinMmOutput output;
     BlockNotice notice;
     ASSERT_TRUE(output.Open(Stereo16(), notice));
@@ -237,7 +232,7 @@ TEST(WinMmOutput, GeneratorPlaysAndStops) {
     WinMmOutput system;
     CountingOutput device(system);
     ServiceThreadPtr thread = CreateServiceThread(device);
-    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 10; }))
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 10; }, 10s))
         << "the generator wrote " << device.writes.load() << " blocks";
     EXPECT_FALSE(thread->Finished());
     thread.reset();
@@ -249,12 +244,8 @@ TEST(WinMmOutput, GeneratorPlaysAndStops) {
 TEST(WinMmOutput, LostWhenTheSoundServerGoes) {
     const char* playing = std::getenv("SI_PLAYING_FILE");
     ASSERT_NE(playing, nullptr) << "run this through lost_device.sh";
-    std::vector<int16_t> samples(2 * kStereoBlockWords, 100);
-    BlockHeader headers[2];
-    for (int i = 0; i < 2; ++i) {
-        headers[i].data = samples.data() + i * kStereoBlockWords;
-        headers[i].bytes = kStereoBlockWords * 2;
-    }
+    TwoBlocks blocks(100);
+    BlockHeader* headers = blocks.headers;
     WinMmOutput output;
     BlockNotice notice;
     ASSERT_TRUE(output.Open(Stereo16(), notice));
