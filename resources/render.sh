@@ -24,6 +24,15 @@ jpeg() {
         -type TrueColor -sampling-factor 4:4:4 -quality "$4" -strip "$3.jpg"
 }
 
+# PNG, 24-bit, no alpha, on white: a lossless picture that Qt reads without a plugin, for the
+# title screen, so that starting the program loads no JPEG decoder.
+#   png SOURCE ZOOM OUTPUT
+png() {
+    svg "$1" "$2" "$3-alpha"
+    convert "$tmp/$3-alpha.png" -background white -alpha remove -alpha off \
+        -type TrueColor -define png:compression-level=9 -strip "$3.png"
+}
+
 # GIF with one transparent colour and at most $4 colours in all. Pixels at least
 # half covered are kept and blended onto white (the window's colour); the rest
 # become the transparent colour.
@@ -48,7 +57,7 @@ for scale in 1 2; do
     gif title "$scale" "title$at" 32
     gif title_en "$scale" "title_en$at" 32
     gif microphone "$scale" "microphone$at" 64
-    jpeg waves "$scale" "waves$at" 92
+    png waves "$scale" "waves$at"
     jpeg speaker "$scale" "speaker$at" 92
     # the screens must stay an even dark: a higher quality keeps ringing off them
     jpeg generator "$scale" "generator$at" 97
