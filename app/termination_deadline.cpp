@@ -15,7 +15,7 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // The watcher sleeps on it until the deadline is armed: raised by the first Arm, or by the end
 // of a deadline that was never armed, and never lowered. Raising it is a lock-free store and one
 // system call, so a signal handler may.
-constinit StopSignal Woken;
+constinit OneShotSignal Woken;
 
 constexpr std::chrono::milliseconds After(1500);
 // Only a bound: the watcher is woken when there is something to do.

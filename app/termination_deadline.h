@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/stop_signal.h"
+#include "platform/one_shot_signal.h"
 
 // While one exists, Arm() gives the process about 1.5 s to end; after that `giveBack` restores
 // the display (called on the deadline's own thread) and the process ends with status 0.
@@ -24,6 +24,6 @@ class EndDeadline {
     void watch();
 
     std::function<void()> GiveBack;
-    StopSignal Ended;  // raised by the destructor
+    OneShotSignal Ended;  // raised by the destructor
     std::thread Watcher;
 };

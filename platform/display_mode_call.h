@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -14,13 +13,40 @@
 #include <thread>
 #include <utility>
 
-// Waits at most `bound` for `ready`, in sleeps that grow from 50 us to 2 ms: a healthy answer
-// comes within milliseconds, and the caller is the window thread. True when it came.
-template <class Ready>
-bool WaitUntilReady(Ready ready, std::chrono::milliseconds bound) {
+#include "platform/one_shot_signal.h"
+
+// Runs `work` on a thread of its own and sleeps until it answers, at most `bound`; the caller is
+// the window thread, which goes on the moment the answer is in. The work gets only what it was
+// made with and answers with one word, handed back with a signal that publishes it, and with it
+// the library's process-wide state, which passes from one call's thread to the next. A call that
+// does not come back in time is left to end, or hang, on its thread: nullopt.
+inline std::optional<uint64_t> CallWithBound(std::function<uint64_t()> work,
+                                             std::chrono::milliseconds bound) {
+    struct Answer {
+        uint64_t Word = 0;  // written before In is raised, read after
+        OneShotSignal In;
+    };
+    auto answer = std::make_shared<Answer>();
+    try {
+        std::thread([answer, work = std::move(work)] {
+            answer->Word = work();
+            answer->In.Raise();
+        }).detach();
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    if (!answer->In.RaisedWithin(bound)) {
+        return std::nullopt;
+    }
+    return answer->Word;
+}
+
+// Tries `acquire` in sleeps that grow from 50 us to 2 ms, at most `bound`; true when it worked.
+template <class Acquire>
+bool TryWithin(Acquire acquire, std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     auto pause = std::chrono::microseconds(50);
-    while (!ready()) {
+    while (!acquire()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
         }
@@ -28,33 +54,6 @@ bool WaitUntilReady(Ready ready, std::chrono::milliseconds bound) {
         pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
     return true;
-}
-
-// Runs `work` on a thread of its own and waits for it at most `bound`. The work gets only what it
-// was made with and answers with one word (up to 63 bits), handed back in one atomic; release
-// and acquire, because the library's process-wide state passes from one call's thread to the
-// next. A call that does not come back in time is left to end, or hang, on its thread: nullopt.
-inline std::optional<uint64_t> CallWithBound(std::function<uint64_t()> work,
-                                             std::chrono::milliseconds bound) {
-    constexpr uint64_t Done = uint64_t{1} << 63;
-    auto answer = std::make_shared<std::atomic<uint64_t>>(0);
-    try {
-        std::thread([answer, work = std::move(work)] {
-            answer->store(Done | work(), std::memory_order_release);
-        }).detach();
-    } catch (const std::system_error&) {
-        return std::nullopt;
-    }
-    uint64_t word = 0;
-    if (!WaitUntilReady(
-            [&] {
-                word = answer->load(std::memory_order_acquire);
-                return (word & Done) != 0;
-            },
-            bound)) {
-        return std::nullopt;
-    }
-    return word & ~Done;
 }
 
 // libXau, which Xlib and xcb both use to find the authority file, keeps its name in a static
@@ -70,7 +69,7 @@ inline std::mutex& ConnectionLock() {
 template <class Open, class Result>
 Result OpenOneAtATime(Open open, Result failed, std::chrono::milliseconds bound) {
     std::unique_lock<std::mutex> lock(ConnectionLock(), std::defer_lock);
-    if (!WaitUntilReady([&lock] { return lock.try_lock(); }, bound)) {
+    if (!TryWithin([&lock] { return lock.try_lock(); }, bound)) {
         return failed;
     }
     return open();

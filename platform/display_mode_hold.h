@@ -3,6 +3,7 @@
 // that was killed, or a second one running beside the first, cannot strand the display.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/display_mode.h"
@@ -32,5 +33,7 @@ class DisplayModeHold {
     struct State;
 
   private:
+    uint64_t Joined() const;  // the join's answer; 0 while none has come
+
     std::shared_ptr<State> Shared;
 };

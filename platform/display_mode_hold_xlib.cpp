@@ -1,7 +1,5 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,27 +14,19 @@
 #include "platform/display_mode_call.h"
 #include "platform/display_mode_hold.h"
 #include "platform/display_mode_xlib.h"
+#include "platform/one_shot_signal.h"
 
 // The holder's thread owns the X connection that keeps its marker window, and so its share in
 // the record, alive: when the process dies, the server destroys the window, and the next program
-// to look finds the share gone. The window thread talks to it through atomics and a pipe only;
-// the two answers are released and acquired, as the library's process-wide state passes along.
+// to look finds the share gone. The window thread and it talk through one-shot signals, which
+// also publish the library's process-wide state as it passes from one thread to the other.
 struct DisplayModeHold::State {
-    static constexpr uint64_t Done = uint64_t{1} << 63;
     static constexpr uint64_t WithRecord = uint64_t{1} << 62;
 
-    std::atomic<uint64_t> Joined{0};  // Done | WithRecord | packed size
-    std::atomic<bool> Left{false};
-    std::atomic<bool> LeaveAsked{false};
-    int Wake[2] = {-1, -1};  // a byte asks the thread to leave
-
-    ~State() {
-        for (int fd : Wake) {
-            if (fd >= 0) {
-                close(fd);
-            }
-        }
-    }
+    std::atomic<uint64_t> Joined{0};  // WithRecord | packed size, before JoinAnswered
+    OneShotSignal JoinAnswered;
+    OneShotSignal LeaveAsked;
+    OneShotSignal Gone;  // the share has been left, or there was none
 };
 
 namespace {
@@ -186,58 +176,47 @@ class Holder {
     Window Self = None;
 };
 
-// Until the leave request; each wait is bounded and the flag is looked at between them.
-void AwaitLeave(const DisplayModeHold::State& state) {
-    while (!state.LeaveAsked.load(std::memory_order_relaxed)) {
-        pollfd wake{state.Wake[0], POLLIN, 0};
-        poll(&wake, 1, 1000);
-    }
-}
-
 void Hold(const std::shared_ptr<DisplayModeHold::State>& state, const std::string& name,
           ScreenSize ours) {
+    // Sleeps until the leave request, however long the program runs.
+    const auto awaitLeave = [&state] {
+        while (!state->LeaveAsked.RaisedWithin(std::chrono::hours(24))) {
+        }
+    };
     Display* display = OpenXConnection(name);
     if (display == nullptr) {
-        state->Joined.store(DisplayModeHold::State::Done, std::memory_order_release);
-        AwaitLeave(*state);
-        state->Left.store(true, std::memory_order_release);
+        state->JoinAnswered.Raise();
+        awaitLeave();
+        state->Gone.Raise();
         return;
     }
     std::optional<Holder> holder;
     {
         const XErrorsIgnored quiet;
         holder.emplace(display, ours);
-        state->Joined.store(DisplayModeHold::State::Done | holder->Join(),
-                            std::memory_order_release);
+        state->Joined.store(holder->Join(), std::memory_order_relaxed);
+        state->JoinAnswered.Raise();
     }
-    AwaitLeave(*state);
+    awaitLeave();
     {
         const XErrorsIgnored quiet;
         holder->Leave();
     }
     XCloseDisplay(display);
-    state->Left.store(true, std::memory_order_release);
+    state->Gone.Raise();
 }
 
 }  // namespace
 
 DisplayModeHold::DisplayModeHold(ScreenSize Ours) : Shared(std::make_shared<State>()) {
-    if (pipe2(Shared->Wake, O_NONBLOCK | O_CLOEXEC) != 0) {
-        Shared->Wake[0] = Shared->Wake[1] = -1;
-        Shared->Joined.store(State::Done, std::memory_order_release);
-        Shared->Left.store(true, std::memory_order_release);
-        return;
-    }
     try {
         std::thread(Hold, Shared, DisplayName(), Ours).detach();
     } catch (const std::system_error&) {
-        Shared->Joined.store(State::Done, std::memory_order_release);
-        Shared->Left.store(true, std::memory_order_release);
+        Shared->JoinAnswered.Raise();
+        Shared->Gone.Raise();
         return;
     }
-    WaitUntilReady(
-        [this] { return (Shared->Joined.load(std::memory_order_acquire) & State::Done) != 0; },
-        kXCallBound);
+    Shared->JoinAnswered.RaisedWithin(kXCallBound);
 }
 
 DisplayModeHold::~DisplayModeHold() {
@@ -245,22 +224,22 @@ DisplayModeHold::~DisplayModeHold() {
 }
 
 bool DisplayModeHold::Holding() const {
-    return (Shared->Joined.load(std::memory_order_acquire) & State::WithRecord) != 0;
+    return (Joined() & State::WithRecord) != 0;
 }
 
 ScreenSize DisplayModeHold::SizeToGiveBack() const {
-    const uint64_t joined = Shared->Joined.load(std::memory_order_acquire);
+    const uint64_t joined = Joined();
     return (joined & State::WithRecord) != 0 ? UnpackSize(joined) : ScreenSize{};
 }
 
+uint64_t DisplayModeHold::Joined() const {
+    return Shared->JoinAnswered.Raised() ? Shared->Joined.load(std::memory_order_relaxed) : 0;
+}
+
 void DisplayModeHold::Leave() {
-    if (!Shared->LeaveAsked.exchange(true, std::memory_order_relaxed)) {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t n = write(Shared->Wake[1], &byte, 1);
-    }
+    Shared->LeaveAsked.Raise();
     // A join that never came back is a server that does not answer: no use waiting again.
-    if ((Shared->Joined.load(std::memory_order_acquire) & State::Done) != 0) {
-        WaitUntilReady([this] { return Shared->Left.load(std::memory_order_acquire); },
-                       kXCallBound);
+    if (Shared->JoinAnswered.Raised()) {
+        Shared->Gone.RaisedWithin(kXCallBound);
     }
 }

@@ -61,13 +61,8 @@ TThread::~TThread() {
 bool TThread::EndedWithin(int waitMs) {
     if (!thread_.joinable())
         return true;  // joined already, or never started
-    // Short sleeps: the end of a generator comes within a block, and the caller is the window.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    while (!Finished()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (!ended_.RaisedWithin(std::chrono::milliseconds(waitMs)))
+        return false;
     Join();
     return true;
 }
@@ -84,5 +79,5 @@ void TThread::Join() {
 void TThread::Run() {
     if (!Terminated())
         Execute();
-    finished_.store(true, std::memory_order_relaxed);
+    ended_.Raise();
 }

@@ -4,13 +4,12 @@
 // inside a library is given up rather than allowed to hold its releaser.
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <thread>
 #include <type_traits>
 #include <utility>
 
-#include "platform/stop_signal.h"
+#include "platform/one_shot_signal.h"
 
 class TThread;
 
@@ -52,7 +51,7 @@ class TThread {
     void Terminate() { stop_.Raise(); }
 
     // The body has returned, or never ran because the stop came before the thread started.
-    bool Finished() const { return finished_.load(std::memory_order_relaxed); }
+    bool Finished() const { return ended_.Raised(); }
 
     // Waits at most waitMs for the end; true when the thread has ended, and then everything it
     // wrote is visible to the caller.
@@ -63,7 +62,7 @@ class TThread {
 
     bool Terminated() const { return stop_.Raised(); }
     // For the body's waits, which end early when a stop is requested.
-    const StopSignal& StopRequest() const { return stop_; }
+    const OneShotSignal& StopRequest() const { return stop_; }
 
     // The thread body. It must test Terminated() often enough to end soon after a stop request,
     // and sleep on StopRequest() rather than on the clock.
@@ -77,8 +76,8 @@ class TThread {
     void Join();
     void Run();
 
-    StopSignal stop_;
-    std::atomic<bool> finished_{false};
+    OneShotSignal stop_;
+    OneShotSignal ended_;  // raised when the body has returned
     std::thread thread_;
 };
 

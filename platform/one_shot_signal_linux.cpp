@@ -1,4 +1,4 @@
-#include "platform/stop_signal.h"
+#include "platform/one_shot_signal.h"
 
 #include <linux/futex.h>
 #include <sys/syscall.h>
@@ -7,13 +7,13 @@
 
 #include <climits>
 
-void StopSignal::Raise() {
+void OneShotSignal::Raise() {
     // Only the first raise has sleepers to wake: from then on the word stays 1.
-    if (word_.exchange(1, std::memory_order_relaxed) == 0)
+    if (word_.exchange(1, std::memory_order_release) == 0)
         syscall(SYS_futex, Word(), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
 }
 
-bool StopSignal::RaisedWithin(std::chrono::nanoseconds duration) const {
+bool OneShotSignal::RaisedWithin(std::chrono::nanoseconds duration) const {
     // The futex's timeout runs on the monotonic clock, as steady_clock does.
     const auto end = std::chrono::steady_clock::now() + duration;
     for (;;) {

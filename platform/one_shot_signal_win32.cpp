@@ -1,17 +1,17 @@
-#include "platform/stop_signal.h"
+#include "platform/one_shot_signal.h"
 
 // <windows.h> first: the others build on it.
 #include <windows.h>
 
 #include <synchapi.h>
 
-void StopSignal::Raise() {
+void OneShotSignal::Raise() {
     // Only the first raise has sleepers to wake: from then on the word stays 1.
-    if (word_.exchange(1, std::memory_order_relaxed) == 0)
+    if (word_.exchange(1, std::memory_order_release) == 0)
         WakeByAddressAll(Word());
 }
 
-bool StopSignal::RaisedWithin(std::chrono::nanoseconds duration) const {
+bool OneShotSignal::RaisedWithin(std::chrono::nanoseconds duration) const {
     const auto end = std::chrono::steady_clock::now() + duration;
     for (;;) {
         if (Raised())

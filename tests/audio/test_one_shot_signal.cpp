@@ -1,4 +1,4 @@
-// The stop signal that wakes a sleeping thread: a raise wakes every sleeper at once, however long
+// The one-shot signal that wakes a sleeping thread: a raise wakes every sleeper at once, however long
 // it meant to sleep, and a sleep without a raise ends by its own time. Also built for Windows.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/stop_signal.h"
+#include "platform/one_shot_signal.h"
 #include "platform/thread.h"
 #include "tests/support/wait_until.h"
 
@@ -22,9 +22,9 @@ bool WithinReleaseWait(Pred pred) {
 }
 
 // Sleepers that meant to sleep a minute are all awake within the wait a release gives a thread.
-TEST(StopSignal, ARaiseWakesEverySleeper) {
+TEST(OneShotSignal, ARaiseWakesEverySleeper) {
     constexpr int kSleepers = 3;
-    StopSignal stop;
+    OneShotSignal stop;
     std::atomic<int> started{0};
     std::atomic<int> raised{0};
     std::vector<std::thread> sleepers;
@@ -48,8 +48,8 @@ TEST(StopSignal, ARaiseWakesEverySleeper) {
 }
 
 // A raise that came first is seen before any sleep, and raising again changes nothing.
-TEST(StopSignal, ARaiseBeforeTheSleepEndsItAtOnce) {
-    StopSignal stop;
+TEST(OneShotSignal, ARaiseBeforeTheSleepEndsItAtOnce) {
+    OneShotSignal stop;
     stop.Raise();
     stop.Raise();
     const auto from = Clock::now();
@@ -60,8 +60,8 @@ TEST(StopSignal, ARaiseBeforeTheSleepEndsItAtOnce) {
 
 // Without a raise a sleep lasts its whole time and no more than it was asked for by far, the
 // system's early and spurious returns notwithstanding.
-TEST(StopSignal, ASleepWithoutARaiseEndsByItsTime) {
-    StopSignal stop;
+TEST(OneShotSignal, ASleepWithoutARaiseEndsByItsTime) {
+    OneShotSignal stop;
     for (const std::chrono::milliseconds duration : {0ms, 1ms, 30ms, 120ms}) {
         SCOPED_TRACE(duration.count());
         const auto from = Clock::now();
