@@ -172,7 +172,9 @@ TEST(Thread, ReleasedThreadsLeaveNoThreadBehind) {
         thread.reset();
     }
     // Generous: under an emulator on a loaded machine a thread's end can take seconds to show.
-    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == before; }, 30s))
+    // There a joined thread may also still be listed for a while, the warm-up's included, so
+    // the count may end below `before`.
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() <= before; }, 30s))
         << ThreadCount() << " threads, " << before << " before";
 }
 
