@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -23,7 +22,7 @@
 struct DisplayModeHold::State {
     static constexpr uint64_t WithRecord = uint64_t{1} << 62;
 
-    std::atomic<uint64_t> Joined{0};  // WithRecord | packed size, before JoinAnswered
+    uint64_t Joined = 0;  // WithRecord | packed size; written before JoinAnswered, read after
     OneShotSignal JoinAnswered;
     OneShotSignal LeaveAsked;
     OneShotSignal Gone;  // the share has been left, or there was none
@@ -194,7 +193,7 @@ void Hold(const std::shared_ptr<DisplayModeHold::State>& state, const std::strin
     {
         const XErrorsIgnored quiet;
         holder.emplace(display, ours);
-        state->Joined.store(holder->Join(), std::memory_order_relaxed);
+        state->Joined = holder->Join();
         state->JoinAnswered.Raise();
     }
     awaitLeave();
@@ -233,7 +232,7 @@ ScreenSize DisplayModeHold::SizeToGiveBack() const {
 }
 
 uint64_t DisplayModeHold::Joined() const {
-    return Shared->JoinAnswered.Raised() ? Shared->Joined.load(std::memory_order_relaxed) : 0;
+    return Shared->JoinAnswered.Raised() ? Shared->Joined : 0;
 }
 
 void DisplayModeHold::Leave() {
