@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -26,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 using test_support::WaitUntil;
 
-// Threads of this process. Start one thread first: a sanitizer may add a thread of its own then.
+// Threads of this process.
 inline int ThreadCount() {
     int n = 0;
     if (DIR* dir = opendir("/proc/self/task")) {
@@ -37,6 +38,17 @@ inline int ThreadCount() {
         closedir(dir);
     }
     return n;
+}
+
+// The count to come back to. A sanitizer may add a thread of its own at the first start, so
+// one thread comes and goes first. Under an emulator a joined thread can stay listed for a
+// while, so the count is taken once that thread's entry is gone.
+inline int SettledThreadCount() {
+    std::atomic<pid_t> warmUp{0};
+    std::thread([&] { warmUp.store(gettid(), std::memory_order_relaxed); }).join();
+    const std::string entry = "/proc/self/task/" + std::to_string(warmUp.load());
+    WaitUntil([&] { return access(entry.c_str(), F_OK) != 0; }, std::chrono::seconds(30));
+    return ThreadCount();
 }
 
 struct Tone {

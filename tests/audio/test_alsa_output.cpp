@@ -91,8 +91,7 @@ TEST(GeneratorOnNullDevice, QuickCyclesLeaveNothingBehind) {
     std::array<int16_t, kStereoBlockWords> firstBlock{};
     InterleaveChannels(firstBlock.data(), left.data(), left.data(), kStereoBlockWords);
 
-    std::thread([] {}).join();
-    const int threadsBefore = ThreadCount();
+    const int threadsBefore = SettledThreadCount();
     int started = 0;
     for (int cycle = 0; cycle < 200; ++cycle) {
         SCOPED_TRACE(cycle);
@@ -115,7 +114,7 @@ TEST(GeneratorOnNullDevice, QuickCyclesLeaveNothingBehind) {
         }
     }
     EXPECT_GE(started, 150);
-    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == threadsBefore; }, 5s))
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == threadsBefore; }, 30s))
         << ThreadCount() << " threads, " << threadsBefore << " before";
 }
 

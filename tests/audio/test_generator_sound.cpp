@@ -169,8 +169,7 @@ TEST_F(OnSoundServer, PlaysTheGeneratorsBlocksSampleForSample) {
 
 // The window's own way: CreateServiceThread() on ALSA default, switched on and off quickly.
 TEST_F(OnSoundServer, QuickCyclesOnTheDefaultDevice) {
-    std::thread([] {}).join();
-    const int threadsBefore = ThreadCount();
+    const int threadsBefore = SettledThreadCount();
     for (int cycle = 0; cycle < 30; ++cycle) {
         SwitchOn(LeftTone, {wfSine, 400, 1000});
         SwitchOn(RightTone, {wfSine, 400, 1000});

@@ -162,8 +162,7 @@ TEST(Thread, ReleaseGivesUpAStuckThreadAfterItsBound) {
 }
 
 TEST(Thread, ReleasedThreadsLeaveNoThreadBehind) {
-    std::thread([] {}).join();
-    const int before = ThreadCount();
+    const int before = SettledThreadCount();
     for (int i = 0; i < 50; ++i) {
         std::atomic<int> state{0};
         ThreadPtr<Worker> thread = StartThread<Worker>(state, 5ms);
@@ -172,9 +171,7 @@ TEST(Thread, ReleasedThreadsLeaveNoThreadBehind) {
         thread.reset();
     }
     // Generous: under an emulator on a loaded machine a thread's end can take seconds to show.
-    // There a joined thread may also still be listed for a while, the warm-up's included, so
-    // the count may end below `before`.
-    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() <= before; }, 30s))
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == before; }, 30s))
         << ThreadCount() << " threads, " << before << " before";
 }
 
