@@ -1,12 +1,14 @@
 // The program side by side, in one run and alternating, with
 //   - a bare Qt Widgets window of the same size (the floor): time from fork to the first white
 //     pixel at the window's centre, and the resident memory once idle;
+//   - the same window with one line of text, measured the same way: the floor of a window that
+//     draws any text, printed beside the goals, which are against the bare window;
 //   - sox playing the same tone through the same ALSA default and server (the peer): the whole
 //     process's CPU share and its wake-ups (voluntary plus involuntary context switches of all
 //     its threads) per generator block, over 10 s.
 // It prints medians and the ratios program / other. Run it inside scripts/with-xorg and
 // scripts/with-pulse (scripts/bench does):
-//   side_by_side PROGRAM BARE_WINDOW [STARTS] [PLAYS]
+//   side_by_side PROGRAM BARE_WINDOW TEXT_WINDOW [STARTS] [PLAYS]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dirent.h>
@@ -298,14 +300,16 @@ void PrintRatio(const char* what, double program, double other, const char* unit
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM BARE_WINDOW [STARTS] [PLAYS]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s PROGRAM BARE_WINDOW TEXT_WINDOW [STARTS] [PLAYS]\n",
+                     argv[0]);
         return 2;
     }
     const std::string program = argv[1];
     const std::string bare = argv[2];
-    const int starts = argc > 3 ? std::atoi(argv[3]) : 7;
-    const int plays = argc > 4 ? std::atoi(argv[4]) : 3;
+    const std::string text = argv[3];
+    const int starts = argc > 4 ? std::atoi(argv[4]) : 7;
+    const int plays = argc > 5 ? std::atoi(argv[5]) : 3;
     // 0 leaves that half out.
     if (starts < 0 || plays < 0 || starts + plays == 0)
         Fail("STARTS and PLAYS must not be negative, nor both 0");
@@ -322,20 +326,25 @@ int main(int argc, char** argv) {
     const char* serverPid = std::getenv("SI_PULSE_PID");
     const pid_t server = serverPid != nullptr ? std::atoi(serverPid) : 0;
 
-    // Starts, alternating; the program switches the display, the bare window stays in the
-    // start mode, and each is watched at its own window's centre.
-    std::vector<double> programMs, programMiB, bareMs, bareMiB;
+    // Starts, alternating; the program switches the display, the two floors stay in the start
+    // mode, and each is watched at its own window's centre.
+    std::vector<double> programMs, programMiB, bareMs, bareMiB, textMs, textMiB;
     for (int i = 0; i < starts; ++i) {
         const Startup p =
             MeasureStartup(display, program, WindowCentre(kProgramWidth, kProgramHeight));
         const Startup b = MeasureStartup(display, bare, WindowCentre(kStartWidth, kStartHeight));
-        std::printf("start %2d: program %7.1f ms %6.1f MiB | bare window %7.1f ms %6.1f MiB\n", i,
-                    p.firstPaintMs, p.rssMiB, b.firstPaintMs, b.rssMiB);
+        const Startup t = MeasureStartup(display, text, WindowCentre(kStartWidth, kStartHeight));
+        std::printf(
+            "start %2d: program %7.1f ms %6.1f MiB | bare window %7.1f ms %6.1f MiB | "
+            "one line of text %7.1f ms %6.1f MiB\n",
+            i, p.firstPaintMs, p.rssMiB, b.firstPaintMs, b.rssMiB, t.firstPaintMs, t.rssMiB);
         std::fflush(stdout);
         programMs.push_back(p.firstPaintMs);
         programMiB.push_back(p.rssMiB);
         bareMs.push_back(b.firstPaintMs);
         bareMiB.push_back(b.rssMiB);
+        textMs.push_back(t.firstPaintMs);
+        textMiB.push_back(t.rssMiB);
     }
 
     // Playing, alternating.
@@ -370,6 +379,11 @@ int main(int argc, char** argv) {
     if (starts > 0) {
         PrintRatio("first paint", Median(programMs), Median(bareMs), "ms", 1.3, "bare");
         PrintRatio("idle resident memory", Median(programMiB), Median(bareMiB), "MiB", 1.2, "bare");
+        std::printf(
+            "(one line of text against the bare window: first paint %.3f ms = %.2fx, idle "
+            "resident memory %.3f MiB = %.2fx)\n",
+            Median(textMs), Median(textMs) / Median(bareMs), Median(textMiB),
+            Median(textMiB) / Median(bareMiB));
     }
     if (plays > 0) {
         PrintRatio("CPU while playing", Median(programCpu), Median(soxCpu), "%", 1.0, "sox");
