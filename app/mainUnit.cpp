@@ -69,7 +69,7 @@ void ChoosePictures(TForm1& form) {
         const char* Type;
         bool Lettered;
     } pictures[] = {
-        {form.Image1, "title", ".gif", true},      {form.Image2, "waves", ".png", false},
+        {form.Image1, "title", ".png", true},      {form.Image2, "waves", ".png", false},
         {form.Img_din, "speaker", ".jpg", false},  {form.Image4, "speaker", ".jpg", false},
         {form.Img_gen, "generator", ".jpg", true}, {form.Img_polz, "microphone", ".gif", false},
     };

@@ -25,12 +25,14 @@ jpeg() {
 }
 
 # PNG, 24-bit, no alpha, on white: a lossless picture that Qt reads without a plugin, for the
-# title screen, so that starting the program loads no JPEG decoder.
+# title screen, so that starting the program loads no JPEG decoder. Stored, not deflated:
+# inflating it was most of the title screen's picture time.
 #   png SOURCE ZOOM OUTPUT
 png() {
     svg "$1" "$2" "$3-alpha"
     convert "$tmp/$3-alpha.png" -background white -alpha remove -alpha off \
-        -type TrueColor -define png:compression-level=9 -strip "$3.png"
+        -type TrueColor -define png:compression-level=0 -define png:compression-filter=0 \
+        -strip "$3.png"
 }
 
 # GIF with one transparent colour and at most $4 colours in all. Pixels at least
@@ -46,6 +48,15 @@ gif() {
         -compose CopyOpacity -composite +dither -transparent-color white -strip "$3.gif"
 }
 
+# The GIF's colours and transparent colour as an indexed PNG, for the title screen: Qt reads
+# PNG without a plugin, so starting the program loads no GIF decoder.
+#   indexed_png SOURCE ZOOM OUTPUT COLOURS
+indexed_png() {
+    gif "$1" "$2" "$3" "$4"
+    mv "$3.gif" "$tmp/$3.gif"
+    convert "$tmp/$3.gif" -strip "$3.png"
+}
+
 # The English lettering, on the same drawings.
 sed -e 's/>Интерференция</>Interference</' -e 's/>звуковых волн</>of sound waves</' \
     svg/title.svg >"$tmp/title_en.svg"
@@ -54,8 +65,8 @@ sed -e 's/>ГЕНЕРАТОР ЗВУКОВОЙ</>SOUND GENERATOR</' svg/generato
 for scale in 1 2; do
     at=""
     [ "$scale" = 2 ] && at=@2x
-    gif title "$scale" "title$at" 32
-    gif title_en "$scale" "title_en$at" 32
+    indexed_png title "$scale" "title$at" 32
+    indexed_png title_en "$scale" "title_en$at" 32
     gif microphone "$scale" "microphone$at" 64
     png waves "$scale" "waves$at"
     jpeg speaker "$scale" "speaker$at" 92

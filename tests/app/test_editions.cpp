@@ -206,9 +206,9 @@ TEST_F(English, TheLayoutKeepsItsPlacesAndNothingIsCut) {
     }
     ExpectNothingCutOrCovered(*Form);
     // The pictures with lettering have English lettering; the others are the same.
-    EXPECT_EQ(Form->Image1->picture().toImage(), QPixmap(":/title_en.gif").toImage());
+    EXPECT_EQ(Form->Image1->picture().toImage(), QPixmap(":/title_en.png").toImage());
     EXPECT_EQ(Form->Img_gen->picture().toImage(), QPixmap(":/generator_en.jpg").toImage());
-    EXPECT_NE(QPixmap(":/title_en.gif").toImage(), QPixmap(":/title.gif").toImage());
+    EXPECT_NE(QPixmap(":/title_en.png").toImage(), QPixmap(":/title.png").toImage());
     EXPECT_EQ(Form->Img_polz->picture().toImage(), QPixmap(":/microphone.gif").toImage());
 }
 
@@ -228,7 +228,7 @@ TEST_F(English, QtsOwnTextsStayEnglish) {
 TEST_F(Russian, EveryTextIsTodaysToTheCharacter) {
     std::unique_ptr<TForm1> untranslated = Untranslated([] { return std::make_unique<TForm1>(); });
     EXPECT_EQ(TextsOf(*Form), TextsOf(*untranslated));
-    EXPECT_EQ(Form->Image1->picture().toImage(), QPixmap(":/title.gif").toImage());
+    EXPECT_EQ(Form->Image1->picture().toImage(), QPixmap(":/title.png").toImage());
     EXPECT_EQ(Form->Img_gen->picture().toImage(), QPixmap(":/generator.jpg").toImage());
     EXPECT_EQ(TextsOf(*Form).at("Button1"), "Ход работы");
     ASSERT_NO_FATAL_FAILURE(ShowActive());
