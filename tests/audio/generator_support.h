@@ -44,9 +44,9 @@ inline int ThreadCount() {
 // one thread comes and goes first. Under an emulator a joined thread can stay listed for a
 // while, so the count is taken once that thread's entry is gone.
 inline int SettledThreadCount() {
-    std::atomic<pid_t> warmUp{0};
-    std::thread([&] { warmUp.store(gettid(), std::memory_order_relaxed); }).join();
-    const std::string entry = "/proc/self/task/" + std::to_string(warmUp.load());
+    pid_t warmUp = 0;
+    std::thread([&warmUp] { warmUp = gettid(); }).join();
+    const std::string entry = "/proc/self/task/" + std::to_string(warmUp);
     WaitUntil([&] { return access(entry.c_str(), F_OK) != 0; }, std::chrono::seconds(30));
     return ThreadCount();
 }
