@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "experiment_accessible.h"
+#include "fixed_layout.h"
 #include "instruments/random.h"
 #include "model/experiment.h"
 #include "platform/display_mode.h"
@@ -98,7 +99,7 @@ TForm1::TForm1(QWidget* parent)
     ApplyWindowLook(*this, *this);
     ChoosePictures(*this);
     setWindowIcon(ProgramIcon());
-    setFixedSize(992, 669);
+    new FixedLayout(*this, QSize(992, 669));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
