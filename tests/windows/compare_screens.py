@@ -2,7 +2,9 @@
 """Compares pictures of the three screens with the Linux ones: each must be close to its own
 and far from the other two. The pictures are compared in 8 x 8 cells of mean grey, so that
 glyph edges drawn by another rasteriser count little and a moved or missing widget counts much.
-   compare_screens.py REFERENCES SHOTS   (title.png, procedure.png, experiment.png in each)"""
+   compare_screens.py REFERENCES SHOTS [SCREEN...]
+(title.png, procedure.png, experiment.png in REFERENCES; in SHOTS those of the SCREENs given,
+all three by default)"""
 import sys
 
 import numpy as np
@@ -24,7 +26,7 @@ def main():
     references, shots = sys.argv[1], sys.argv[2]
     ref = {s: cells(f"{references}/{s}.png") for s in SCREENS}
     ok = True
-    for s in SCREENS:
+    for s in sys.argv[3:] or SCREENS:
         shot = cells(f"{shots}/{s}.png")
         shares = {r: float((np.abs(shot - ref[r]) > 24).mean()) for r in SCREENS}
         print(s, " ".join(f"{r}={v:.3f}" for r, v in shares.items()))
