@@ -91,7 +91,7 @@ int RunLaboratory() {
     QApplication::setWindowIcon(ProgramIcon());
     std::optional<DisplayModeHold> hold;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        hold.emplace(ScreenSize{1024, 768});
+        hold.emplace(LaboratoryScreenSize());
     }
     // Outlives the window: the window's end is what may hang.
     std::optional<EndDeadline> deadline;
