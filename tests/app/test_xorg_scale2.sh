@@ -49,31 +49,8 @@ margins_x=$((2048 - WIDTH - 2 * X)) margins_y=$((1536 - HEIGHT - 2 * Y))
 ((${margins_x#-} <= 2 && ${margins_y#-} <= 2)) || fail "the window is not centred"
 
 import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/title.png"
-/usr/bin/python3 - "$work/title.png" "$resources" <<'PY' || fail "the window is not drawn sharp"
-import sys
-
-import numpy as np
-from PIL import Image
-
-shot = np.asarray(Image.open(sys.argv[1]).convert("RGB")).astype(int)
-resources = sys.argv[2]
-ok = True
-# "Лабораторная работа" (Label1, 144,16 in the layout): text blown up from scale 1 would be all
-# squares of four equal pixels.
-text = shot[2 * 16:2 * 40, 2 * 144:2 * 359]
-blocks = text.reshape(24, 2, 215, 2, 3)
-mixed = int((blocks.max(axis=(1, 3)) != blocks.min(axis=(1, 3))).any(axis=-1).sum())
-print(f"text: {mixed} of {24 * 215} squares of four pixels are not one colour")
-ok &= mixed > 200
-# The wave figure (Image2 at 37,13 in GroupBox2 at 8,104) is its picture of twice the size.
-source = np.asarray(Image.open(f"{resources}/waves@2x.png").convert("RGB")).astype(int)
-h, w = source.shape[:2]
-figure = shot[2 * 117:2 * 117 + h, 2 * 45:2 * 45 + w]
-differing = int((np.abs(figure - source).max(axis=-1) > 2).sum())
-print(f"wave figure: {differing} of {w * h} pixels differ from waves@2x.png")
-ok &= differing == 0
-sys.exit(0 if ok else 1)
-PY
+/usr/bin/python3 "$here/../support/sharp_at_2x.py" "$work/title.png" "$resources" ||
+    fail "the window is not drawn sharp"
 
 # "Закрыть" lies at 840,632 with the size 120 x 25.
 xdotool mousemove --window "$window" $((2 * 900)) $((2 * 644)) click 1

@@ -12,6 +12,9 @@
 #                  on Xwayland, whose mode is not asked to change
 #   no-xwayland    Wayland alone
 #   display-check  a compositor whose display Qt cannot use: one line and status 1, no abort
+#   scale2         a screen at 200 % (scripts/with-weston --scale=2): natively the window is
+#                  drawn sharp; as an X11 window on Xwayland (no Wayland plugin) it is not,
+#                  which is what qt6-wayland mends
 # Each session: the three screens against the Linux pictures, the tone switched on and recorded
 # sample for sample, every title-bar button clicked; closed by the title bar's close, by
 # "Закрыть" and, after minimise, by the session's end (TERM); status 0 every time.
@@ -68,43 +71,49 @@ fi
 # place.
 xdo() { DISPLAY=$SI_WESTON_X_DISPLAY xdotool "$@"; }
 xdo mousemove 1 1 sleep 0.05 mousemove 0 0
+# The compositor's coordinates are its screen's pixels over its scale.
+scale=1
+[[ $session == scale2 ]] && scale=2
 # click X Y: a left click at X,Y of the compositor's screen.
 click() {
-    xdo mousemove "$1" "$2" sleep 0.1 click 1
+    xdo mousemove $((scale * $1)) $((scale * $2)) sleep 0.1 click 1
     sleep 0.5
 }
 scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }
 
-# Where the window is: X Y W H of its client area on the screen, and FX FY FW the frame's.
+# Where the window is: X Y W H of its client area, and FX FY FW of Qt's frame, in the
+# compositor's coordinates.
 X="" Y="" W="" H="" FX="" FY="" FW=""
-if [[ $session == x11-on-xwayland ]]; then
-    # weston's own frame; the client's place is the X window's, in the compositor's coordinates.
-    placed() {
-        local w
-        w=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
-        [[ -n $w ]] || return 1
-        read -r X Y W H < <(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4}
-            /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
-            END {print x, y, w, h}')
-        [[ -n $H ]]
-    }
-else
-    # Qt's own title bar: 30 pixels above the client area, a border of 3 around it.
-    placed() {
-        local geometry
-        geometry=$(scene | awk -v title="$title" 'index($0, "top-level window '"'"'" title) {found = 1; next}
-            found && /position:/ {gsub(/[(),]/, " "); print $2, $3, $5, $6; exit}')
-        [[ -n $geometry ]] || return 1
-        read -r FX FY x2 y2 <<<"$geometry"
-        X=$((FX + 3)) Y=$((FY + 30)) W=$((x2 - FX - 6)) H=$((y2 - FY - 33)) FW=$((x2 - FX))
-    }
-fi
+x11=""
+[[ $session == x11-on-xwayland ]] && x11=yes
+# An X11 window in weston's own frame: the X window's place is in the compositor's coordinates.
+placed_x11() {
+    local w
+    w=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
+    [[ -n $w ]] || return 1
+    read -r X Y W H < <(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4}
+        /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+        END {print x, y, w, h}')
+    [[ -n $H ]]
+}
+# Qt's own title bar: 30 pixels above the client area, a border of 3 around it.
+placed_wayland() {
+    local geometry
+    geometry=$(scene | awk -v title="$title" 'index($0, "top-level window '"'"'" title) {found = 1; next}
+        found && /position:/ {gsub(/[(),]/, " "); print $2, $3, $5, $6; exit}')
+    [[ -n $geometry ]] || return 1
+    read -r FX FY x2 y2 <<<"$geometry"
+    X=$((FX + 3)) Y=$((FY + 30)) W=$((x2 - FX - 6)) H=$((y2 - FY - 33)) FW=$((x2 - FX))
+}
+placed() {
+    if [[ -n $x11 ]]; then placed_x11; else placed_wayland; fi
+}
 gone() { ! placed; }
 sized() { placed && [[ "${W}x${H}" == "$1" ]]; }
 
 # start: runs the program as the session starts it; waits for its window.
 start() {
-    if [[ $session == x11-on-xwayland ]]; then
+    if [[ -n $x11 ]]; then
         "$without_wayland" "$platforms" "$program" &
     else
         "$program" &
@@ -122,9 +131,32 @@ ended() {
     ((status == 0)) || fail "the program ended with status $status"
 }
 shot() { xdo_import "$1" "$X" "$Y"; }
+# xdo_import NAME X Y: the screen's pixels of the layout at X,Y.
 xdo_import() {
-    DISPLAY=$SI_WESTON_X_DISPLAY import -window root -crop "992x669+$2+$3" +repage "$work/$1.png"
+    DISPLAY=$SI_WESTON_X_DISPLAY import -window root \
+        -crop "$((scale * 992))x$((scale * 669))+$((scale * $2))+$((scale * $3))" +repage \
+        "$work/$1.png"
 }
+
+if [[ $session == scale2 ]]; then
+    for x11 in "" yes; do
+        step=natively
+        [[ -n $x11 ]] && step="X11 on Xwayland"
+        start
+        shot title
+        /usr/bin/python3 "$here/../support/sharp_at_2x.py" "$work/title.png" "$here/../../resources"
+        sharp=$?
+        if [[ -z $x11 ]]; then
+            ((sharp == 0)) || fail "the Wayland window is not sharp at 200 %"
+        else
+            ((sharp == 1)) || fail "the X11 window on Xwayland is sharp too: nothing to mend"
+        fi
+        click $((X + 900)) $((Y + 644)) # "Закрыть"
+        ended
+    done
+    echo "ok ($session)"
+    exit 0
+fi
 
 # A sink whose every sample goes into a file, with no gap at the start.
 mkfifo "$work/sink"
