@@ -16,8 +16,9 @@
 #                  drawn sharp; as an X11 window on Xwayland (no Wayland plugin) it is not,
 #                  which is what qt6-wayland mends
 # Each session: the three screens against the Linux pictures, the tone switched on and recorded
-# sample for sample, every title-bar button clicked; closed by the title bar's close, by
-# "Закрыть" and, after minimise, by the session's end (TERM); status 0 every time.
+# sample for sample, every title-bar button clicked while it plays; closed by the title bar's
+# close (the tone still on), by "Закрыть" and, after minimise, by the session's end (TERM);
+# status 0 every time.
 set -uo pipefail
 program=$1
 tone_compare=$2
@@ -121,6 +122,8 @@ start() {
     pid=$!
     wait_for 100 placed || fail "no window appeared"
     [[ "${W}x${H}" == 992x669 ]] || fail "the client area is ${W}x${H}"
+    # Shown is not yet painted all over.
+    sleep 0.5
 }
 # ended [TENTHS]: the program has ended by itself, with status 0.
 ended() {
@@ -178,10 +181,9 @@ shot procedure
 click $((X + 337)) $((Y + 644)) # "Эксперимент"
 shot experiment
 /usr/bin/python3 "$compare" "$references" "$work" || fail "the screens differ"
+# The tone plays on through the title bar's buttons, until the window is closed.
 click $((X + 554)) $((Y + 191)) # generator "вкл"
 sleep 1.2
-click $((X + 554)) $((Y + 191)) # "выкл"
-sleep 0.3
 
 if [[ $session == x11-on-xwayland ]]; then
     step="weston's title bar"
