@@ -106,8 +106,11 @@ placed_wayland() {
     read -r FX FY x2 y2 <<<"$geometry"
     X=$((FX + 3)) Y=$((FY + 30)) W=$((x2 - FX - 6)) H=$((y2 - FY - 33)) FW=$((x2 - FX))
 }
+# CX CY: where the layout lies, in the middle of a larger (maximised) window.
+CX="" CY=""
 placed() {
-    if [[ -n $x11 ]]; then placed_x11; else placed_wayland; fi
+    if [[ -n $x11 ]]; then placed_x11; else placed_wayland; fi || return 1
+    CX=$((X + (W - 992) / 2)) CY=$((Y + (H - 669) / 2))
 }
 gone() { ! placed; }
 sized() { placed && [[ "${W}x${H}" == "$1" ]]; }
@@ -133,7 +136,7 @@ ended() {
     pid=""
     ((status == 0)) || fail "the program ended with status $status"
 }
-shot() { xdo_import "$1" "$X" "$Y"; }
+shot() { xdo_import "$1" "$CX" "$CY"; }
 # xdo_import NAME X Y: the screen's pixels of the layout at X,Y.
 xdo_import() {
     DISPLAY=$SI_WESTON_X_DISPLAY import -window root \
@@ -146,7 +149,13 @@ if [[ $session == scale2 ]]; then
         step=natively
         [[ -n $x11 ]] && step="X11 on Xwayland"
         start
-        shot title
+        # Drawn, sharp or not: at half the size it is the title screen.
+        painted() {
+            placed && shot title && mkdir -p "$work/half" &&
+                convert "$work/title.png" -resize 50% "$work/half/title.png" &&
+                /usr/bin/python3 "$compare" "$references" "$work/half" title >/dev/null
+        }
+        wait_for 50 painted || fail "the title screen is not shown"
         /usr/bin/python3 "$here/../support/sharp_at_2x.py" "$work/title.png" "$here/../../resources"
         sharp=$?
         if [[ -z $x11 ]]; then
@@ -154,7 +163,7 @@ if [[ $session == scale2 ]]; then
         else
             ((sharp == 1)) || fail "the X11 window on Xwayland is sharp too: nothing to mend"
         fi
-        click $((X + 900)) $((Y + 644)) # "Закрыть"
+        click $((CX + 900)) $((CY + 644)) # "Закрыть"
         ended
     done
     echo "ok ($session)"
@@ -175,14 +184,25 @@ if [[ $session == native ]]; then
     # Qt took Wayland: nothing made the compositor start its X server.
     pgrep -P "$SI_WESTON_PID" -x Xwayland >/dev/null && fail "Xwayland was started"
 fi
-shot title
-click $((X + 201)) $((Y + 644)) # "Ход работы"
-shot procedure
-click $((X + 337)) $((Y + 644)) # "Эксперимент"
-shot experiment
-/usr/bin/python3 "$compare" "$references" "$work" || fail "the screens differ"
+# shows SCREEN: the layout shows SCREEN as the Linux picture does. Asked until the window is
+# drawn, and placed: weston's frame may still move an X11 window just shown.
+shows() {
+    placed || return 1
+    mkdir -p "$work/shots"
+    xdo_import "shots/$1" "$CX" "$CY"
+    /usr/bin/python3 "$compare" "$references" "$work/shots" "$1" >"$work/compare.out"
+}
+screen_is() {
+    wait_for 50 shows "$1" || fail "the screen differs from docs/$1.png: $(cat "$work/compare.out")"
+    cat "$work/compare.out"
+}
+screen_is title
+click $((CX + 201)) $((CY + 644)) # "Ход работы"
+screen_is procedure
+click $((CX + 337)) $((CY + 644)) # "Эксперимент"
+screen_is experiment
 # The tone plays on through the title bar's buttons, until the window is closed.
-click $((X + 554)) $((Y + 191)) # generator "вкл"
+click $((CX + 554)) $((CY + 191)) # generator "вкл"
 sleep 1.2
 
 if [[ $session == x11-on-xwayland ]]; then
@@ -203,13 +223,9 @@ else
     wait_for 50 sized "$((screen_w - 6))x$((screen_h - 33))" ||
         fail "the window is ${W}x${H}, not the screen's size"
     # The layout lies in the middle of the larger window, and answers there.
-    cx=$((X + (W - 992) / 2)) cy=$((Y + (H - 669) / 2))
-    mkdir "$work/maximised"
-    xdo_import maximised/experiment "$cx" "$cy"
-    click $((cx + 201)) $((cy + 644)) # "Ход работы"
-    xdo_import maximised/procedure "$cx" "$cy"
-    /usr/bin/python3 "$compare" "$references" "$work/maximised" experiment procedure ||
-        fail "the maximised window does not show the layout in its middle"
+    screen_is experiment
+    click $((CX + 201)) $((CY + 644)) # "Ход работы"
+    screen_is procedure
     step="restore"
     click $((FX + FW - 40)) $((FY + 15))
     wait_for 50 sized 992x669 || fail "the window stays ${W}x${H}"
@@ -228,7 +244,8 @@ recorder=""
 
 step='"Закрыть"'
 start
-click $((X + 900)) $((Y + 644))
+wait_for 50 shows title || fail "the title screen is not shown"
+click $((CX + 900)) $((CY + 644))
 ended
 
 if [[ $session != x11-on-xwayland ]]; then
