@@ -32,15 +32,7 @@ find_window() {
 wait_for 300 find_window || fail "no window appeared"
 wait_for 200 mode_is 2048x1536 || fail "mode while running is $(mode)"
 sleep 0.5
-X="" Y="" WIDTH="" HEIGHT=""
-while IFS='=' read -r name value; do
-    case $name in
-        X) X=$value ;;
-        Y) Y=$value ;;
-        WIDTH) WIDTH=$value ;;
-        HEIGHT) HEIGHT=$value ;;
-    esac
-done < <(xdotool getwindowgeometry --shell "$window")
+window_geometry "$window"
 echo "window at $X,$Y, $WIDTH x $HEIGHT on 2048x1536"
 [[ $WIDTH == 1984 && $HEIGHT == 1338 ]] || fail "the window is $WIDTH x $HEIGHT, not 2 x 992 x 669"
 ((X >= 0 && Y >= 0 && X + WIDTH <= 2048 && Y + HEIGHT <= 1536)) || fail "the window is not whole"

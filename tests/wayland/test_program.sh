@@ -170,13 +170,7 @@ if [[ $session == scale2 ]]; then
     exit 0
 fi
 
-# A sink whose every sample goes into a file, with no gap at the start.
-mkfifo "$work/sink"
-module=$(pactl load-module module-pipe-sink file="$work/sink" sink_name=waylab format=s16le \
-    rate=44100 channels=2 use_system_clock_for_timing=yes) || fail "no pipe sink"
-cat "$work/sink" >"$work/recording.raw" &
-recorder=$!
-export PULSE_SINK=waylab
+record_pipe_sink waylab "$work/recording.raw" || fail "no pipe sink"
 
 step="screens and tone"
 start

@@ -85,15 +85,7 @@ find_window() {
 wait_for 300 find_window || fail "no window appeared"
 wait_for 100 mode_is 1024x768 || fail "mode while running is $(mode)"
 sleep 0.5
-X="" Y="" WIDTH="" HEIGHT=""
-while IFS='=' read -r name value; do
-    case $name in
-        X) X=$value ;;
-        Y) Y=$value ;;
-        WIDTH) WIDTH=$value ;;
-        HEIGHT) HEIGHT=$value ;;
-    esac
-done < <(xdotool getwindowgeometry --shell "$window")
+window_geometry "$window"
 echo "client area at $X,$Y, $WIDTH x $HEIGHT"
 [[ $WIDTH == 992 && $HEIGHT == 669 ]] || fail "the client area is $WIDTH x $HEIGHT"
 # The frame (title bar) is centred with it: the client area sits a caption's height below the
