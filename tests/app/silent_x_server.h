@@ -2,6 +2,7 @@
 // does: a listening socket in the abstract namespace where xcb looks first for ":N".
 #pragma once
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -40,6 +41,12 @@ class SilentXServer {
     }
     SilentXServer(const SilentXServer&) = delete;
     SilentXServer& operator=(const SilentXServer&) = delete;
+
+    // Whether a client has tried it: its connection waits, never accepted.
+    bool Touched() const {
+        pollfd waiting{Fd, POLLIN, 0};
+        return Fd >= 0 && poll(&waiting, 1, 0) == 1;
+    }
 
     // The DISPLAY value that leads to it; empty when no free number was found.
     std::string Display;

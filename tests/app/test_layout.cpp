@@ -10,9 +10,11 @@
 #include <QTest>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "announced_controls.h"
 #include "form_fixture.h"
+#include "labels_cut_off.h"
 
 namespace {
 
@@ -309,17 +311,9 @@ TEST_F(Layout, ProcedureTexts) {
     }
 }
 
-TEST_F(Layout, SingleLineTextsFitTheirLabels) {
+TEST_F(Layout, TextsFitTheirLabels) {
     // A wrapping label whose text runs wider than it would lose its second line.
-    for (QLabel* label : Form->findChildren<QLabel*>()) {
-        if (label == Form->Label9 || label == Form->Label10) {
-            continue;
-        }
-        const QRect text = label->fontMetrics().boundingRect(
-            QRect(0, 0, 4096, 256), Qt::AlignLeft | Qt::TextSingleLine, label->text());
-        EXPECT_LE(text.width(), label->width()) << label->objectName().toStdString();
-        EXPECT_LE(text.height(), label->height()) << label->objectName().toStdString();
-    }
+    EXPECT_EQ(test_support::LabelsCutOff(*Form), std::vector<std::string>{});
 }
 
 TEST_F(Layout, AccessibleNamesAndDescriptions) {
