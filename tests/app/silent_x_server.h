@@ -13,7 +13,12 @@
 class SilentXServer {
   public:
     SilentXServer() {
-        for (int n = 4700; n < 4800 && Fd < 0; ++n) {
+        // Never a number an earlier one had, in this process or another test's: a bounded call
+        // given up on that one may still be on its way to connect, and would find this one. So
+        // each process starts at a place of its own in a wide range and moves on.
+        static int next = 10000 + static_cast<int>(getpid() % 5000) * 10;
+        for (int tries = 0; tries < 100 && Fd < 0; ++tries) {
+            const int n = next++;
             const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
