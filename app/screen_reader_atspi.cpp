@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -84,7 +85,8 @@ void SendEvent(QObject* object, const QString& member, const QString& kind, int 
 // it: Qt 6.4 reads a property call's second argument, which Properties.GetAll does not have.
 class BridgeGuard : public QDBusVirtualObject {
   public:
-    explicit BridgeGuard(QDBusVirtualObject* bridge) : Bridge(bridge) {}
+    // Lives as long as the bridge's objects do.
+    explicit BridgeGuard(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), Bridge(bridge) {}
 
     QString introspect(const QString& path) const override { return Bridge->introspect(path); }
 
@@ -117,11 +119,11 @@ void PutGuardInFront() {
 
 // The bridge registers its objects right after it tells that accessibility is on, so the guard
 // is put in place from the event loop just after.
-class GuardOnActivation : public QObject, public QAccessible::ActivationObserver {
+class GuardOnActivation : public QAccessible::ActivationObserver {
   public:
     void accessibilityActiveChanged(bool active) override {
-        if (active)
-            QMetaObject::invokeMethod(this, &PutGuardInFront, Qt::QueuedConnection);
+        if (active && qApp != nullptr)
+            QMetaObject::invokeMethod(qApp, &PutGuardInFront, Qt::QueuedConnection);
     }
 };
 
@@ -139,12 +141,12 @@ void TellShown(QObject* object) {
 }
 
 void GuardScreenReaderBridge() {
-    static GuardOnActivation* const observer = [] {
-        auto* o = new GuardOnActivation;
-        QAccessible::installActivationObserver(o);
+    static GuardOnActivation observer;
+    static const bool installed = [] {
+        QAccessible::installActivationObserver(&observer);
         if (QAccessible::isActive())
-            o->accessibilityActiveChanged(true);
-        return o;
+            observer.accessibilityActiveChanged(true);
+        return true;
     }();
-    (void)observer;
+    (void)installed;
 }

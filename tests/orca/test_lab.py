@@ -92,7 +92,11 @@ STEPS = [
     ("shift+Right", [Reading(say("247 см, 818 см", "247 cm, 818 cm"))]),
     ("Home", [Reading(say("246 см, 828 см", "246 cm, 828 cm"))]),
     ("End", [Reading(say("766 см, 258 см", "766 cm, 258 cm"))]),
-] + [("shift+Left", [Reading()])] * 32 + [
+    # A maximum: its number and the doubled level; the next step leaves it.
+    ("shift+Left", [Reading(say("757 см, 262 см, максимум 12, уровень 4000",
+                                "757 cm, 262 cm, maximum 12, level 4000"))]),
+    ("shift+Left", [Reading(say("747 см, 265 см, уровень 2000", "747 cm, 265 cm, level 2000"))]),
+] + [("shift+Left", [Reading()])] * 30 + [
     ("Left", [Reading()]),
     ("Left", [Reading(say("472 см, 472 см, максимум 0", "472 cm, 472 cm, maximum 0"))]),
     # The answer sheet, each field by its caption.
@@ -111,6 +115,10 @@ STEPS = [
     ("shift+Tab", [say("Проверить нажимаемая кнопка.", "Check push button.")]),
     # With the sheet empty the result is empty, and said so.
     ("space", [say("пусто", "blank")]),
+    # Round to the title screen, which has nothing to focus: its name is said.
+    ("Tab", [say("Сброс нажимаемая кнопка.", "Reset push button.")]),
+    ("Tab", [say("Заставка нажимаемая кнопка.", "Title page push button.")]),
+    ("space", [say("Заставка", "Title page")]),
 ]
 
 
@@ -221,7 +229,9 @@ def main(argv):
                 expect(session, start, log_start, wanted, language, lines, f"{step} ({keys})")
                 if not session.program_running():
                     raise Failure(f"the program ended at step {step} ({keys})")
-            session.key("alt+F4")
+            # Ended as a desktop session ends it: a key that closed it would still wait in Qt's
+            # bridge for the screen reader's answer, which a leak check counts as lost.
+            session.program.terminate()
             wait_until("the program to close", lambda: not session.program_running())
             if session.program.returncode != 0:
                 raise Failure(f"the program ended with status {session.program.returncode}")

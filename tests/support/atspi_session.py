@@ -117,7 +117,11 @@ class Session:
                 process.wait()
         self.processes = []
         if os.environ.get("SI_KEEP"):
-            shutil.copytree(self.work, os.environ["SI_KEEP"], dirs_exist_ok=True)
+            # The logs; not the sockets.
+            shutil.copytree(self.work, os.environ["SI_KEEP"], dirs_exist_ok=True,
+                            ignore=lambda folder, names: [
+                                n for n in names if not os.path.isdir(os.path.join(folder, n))
+                                and not os.path.isfile(os.path.join(folder, n))])
         shutil.rmtree(self.work, ignore_errors=True)
 
     def _start_buses(self):
