@@ -36,9 +36,14 @@ def main(argv):
             session.start_program(argv[1], "Интерференция звуковых волн")
             bus = session.a11y_bus()
             name = session.program_bus_name(bus)
-            # The window's objects are on the bus once the application has its window.
-            wait_until("the window on the bus", lambda: call(
-                bus, name, ROOT, "org.a11y.atspi.Accessible", "GetChildren").unpack()[0])
+            # The bridge puts its objects on the bus a little after the program joins it.
+            def window_on_bus():
+                try:
+                    return call(bus, name, ROOT, "org.a11y.atspi.Accessible",
+                                "GetChildren").unpack()[0]
+                except GLib.Error:
+                    return None
+            wait_until("the window on the bus", window_on_bus)
             paths = objects(bus, name, ROOT)
             refused = 0
             for path in paths:

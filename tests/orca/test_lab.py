@@ -100,7 +100,8 @@ STEPS = [
     ("Left", [Reading()]),
     ("Left", [Reading(say("472 см, 472 см, максимум 0", "472 cm, 472 cm, maximum 0"))]),
     # The answer sheet, each field by its caption.
-    ("Tab", [say("Длина хода левой волны текст.", "Path of the left wave text.")]),
+    ("Tab", [say("472", "472"),
+             say("Длина хода левой волны текст.", "Path of the left wave text.")]),
     ("Tab", [say("Длина хода правой волны текст.", "Path of the right wave text.")]),
     ("Tab", [say("Номер максимума текст.", "Order of maximum text.")]),
     ("Tab", [say("Длина волны текст.", "Wavelength text.")]),

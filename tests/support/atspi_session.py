@@ -53,10 +53,17 @@ def russian_locale(cache):
         return None
     need("localedef", "locales")
     target = os.path.join(cache, "ru_RU.UTF-8")
-    if not os.path.exists(os.path.join(target, "LC_CTYPE")):
+    if not os.path.exists(target):
+        # Made aside and put in place in one step: sessions side by side may make it at once.
         os.makedirs(cache, exist_ok=True)
-        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", target], check=True,
-                       capture_output=True)
+        made = tempfile.mkdtemp(dir=cache)
+        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                        os.path.join(made, "ru_RU.UTF-8")], check=True, capture_output=True)
+        try:
+            os.rename(os.path.join(made, "ru_RU.UTF-8"), target)
+        except OSError:
+            pass  # another session was first
+        shutil.rmtree(made, ignore_errors=True)
     return cache
 
 
