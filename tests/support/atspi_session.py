@@ -109,8 +109,12 @@ class Session:
         return process
 
     def run(self, command, timeout=WAIT_S):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True,
-                              timeout=timeout)
+        """Runs a command to its end, at most timeout seconds; one that takes longer fails."""
+        try:
+            return subprocess.run(command, env=self.env, capture_output=True, text=True,
+                                  timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return subprocess.CompletedProcess(command, -1, "", f"no end in {timeout} s")
 
     def stop(self):
         for process in reversed(self.processes):
