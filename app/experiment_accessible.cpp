@@ -55,6 +55,23 @@ class ReadingAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     QString text(int start, int end) const override {
         return Reading->text().mid(start, end - start);
     }
+    // A sentence takes an empty line before it along, so that a reader going by sentences never
+    // says an empty one (speech-dispatcher may never tell that it has finished saying nothing,
+    // which stops Orca's say-all there).
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        QString found = QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        if (boundary != QAccessible::SentenceBoundary)
+            return found;
+        const int first = *start;
+        while (!found.isEmpty() && found.trimmed().isEmpty() && *end < characterCount())
+            found = QAccessibleTextInterface::textAtOffset(*end, boundary, start, end);
+        if (*start != first && first >= 0) {
+            *start = first;
+            found = text(first, *end);
+        }
+        return found;
+    }
     int characterCount() const override { return static_cast<int>(Reading->text().size()); }
     QRect characterRect(int offset) const override { return Reading->characterRect(offset); }
     int offsetAtPoint(const QPoint& point) const override { return Reading->offsetAt(point); }

@@ -118,6 +118,13 @@ TEST_F(ScreenReader, TheScreensArePanesAndTheirButtonsTakeTheStudentIn) {
     int start = -1, end = -1;
     EXPECT_EQ(t->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
               form->Label9->text().section('\n', 0, 0));
+    // Read by sentences, as a say-all does, the text has no empty one: speech-dispatcher may
+    // never finish saying nothing, and the say-all would stop there.
+    for (int at = 0; at < t->characterCount(); at = end) {
+        const QString sentence = t->textAtOffset(at, QAccessible::SentenceBoundary, &start, &end);
+        ASSERT_GT(end, at);
+        EXPECT_FALSE(sentence.trimmed().isEmpty()) << "at " << at;
+    }
     // Down goes line by line into the procedure, and the reader hears each move.
     HeardEvents().clear();
     for (int line = 0; line < 6; ++line)

@@ -87,8 +87,7 @@ class Session:
         self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
                         XDG_CONFIG_HOME=os.path.join(home, ".config"),
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                        QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="0")
-        self.env.pop("QT_ACCESSIBILITY", None)
+                        QT_QPA_PLATFORM="xcb")
         self.env.update(environment)
         self.processes = []
         self.a11y_address = None
