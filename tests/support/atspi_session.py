@@ -250,9 +250,10 @@ class SpeechLog:
     """Orca's debug log, on a terminal so that Orca writes it line by line; what Orca says is
     read from its SPEECH OUTPUT lines (and the SAY ALL lines of its say-all)."""
 
+    # The text, then a voice's name and its settings (a dict, a list of one, or None).
     SPOKEN = re.compile(
-        r"SPEECH OUTPUT: '(?P<speech>.*?)' ?\{'|SAY ALL: \[[^\]]*\] '(?P<sayall>.*?)' \(\d+-\d+, current",
-        re.S)
+        r"SPEECH OUTPUT: '(?P<speech>.*?)'(?: voice=\w+)? ?(?:\{|\[|None)"
+        r"|SAY ALL: \[[^\]]*\] '(?P<sayall>.*?)' \(\d+-\d+, current", re.S)
 
     def __init__(self, copy):
         self.master, slave = os.openpty()
