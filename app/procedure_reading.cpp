@@ -86,13 +86,14 @@ QRect ProcedureReading::characterRect(int offset) const {
 int ProcedureReading::offsetAt(QPoint global) const {
     int start = 0;
     for (const QLabel* label : {Theory, Procedure}) {
-        const QPoint p = label->mapFromGlobal(global) - label->contentsRect().topLeft();
-        if (label->contentsRect().contains(p + label->contentsRect().topLeft())) {
+        const QPoint local = label->mapFromGlobal(global);
+        if (label->contentsRect().contains(local)) {
+            const QPoint p = local - label->contentsRect().topLeft();
             const LabelLayout layout(*label);
             for (int i = 0; i < layout.Layout.lineCount(); ++i) {
                 const QTextLine line = layout.Layout.lineAt(i);
                 if (p.y() >= line.y() && p.y() < line.y() + line.height())
-                    return start + line.xToCursor(p.x());
+                    return start + line.xToCursor(p.x(), QTextLine::CursorOnCharacter);
             }
         }
         start += static_cast<int>(label->text().size()) + 1;

@@ -135,6 +135,8 @@ void SpeakThrough(QObject* object, const QString& text) {
 }
 
 void TellShown(QObject* object) {
+    if (!QAccessible::isActive())
+        return;
     const ObjectReference self{Bridge().baseService(), QDBusObjectPath(PathOf(object))};
     SendEvent(object, QStringLiteral("StateChanged"), QStringLiteral("visible"), 1,
               QVariant::fromValue(self));

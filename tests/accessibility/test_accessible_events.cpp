@@ -135,6 +135,8 @@ TEST_F(ScreenReader, TheScreensArePanesAndTheirButtonsTakeTheStudentIn) {
         t->characterRect(t->cursorPosition())
             .intersects(QRect(form->Label10->mapToGlobal(QPoint(0, 0)), form->Label10->size())))
         << "the procedure's first character lies on the procedure label";
+    for (const int at : {0, 5, t->cursorPosition(), t->cursorPosition() + 3})
+        EXPECT_EQ(t->offsetAtPoint(t->characterRect(at).center()), at) << "at " << at;
     key(form->GroupBox1, Qt::Key_PageUp);
     EXPECT_EQ(t->cursorPosition(), 0);
 
