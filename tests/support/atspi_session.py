@@ -228,7 +228,9 @@ class Session:
                     'DefaultModule espeak-ng\n'
                     'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                     f'LogDir "{self.work}"\n')
-        self.start(["speech-dispatcher", "--spawn", "--timeout", "0"])
+        # In the foreground, as a child of the test that ends with it (it would go on as a
+        # daemon otherwise).
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0"])
         self.speech = SpeechLog(os.path.join(self.work, "orca-debug.log"))
         # Orca refuses to start beside another Orca of the same user; in a process namespace of
         # its own it sees none, so tests and a desktop's Orca run side by side.
