@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <system_error>
-#include <utility>
 
 #include "audio/tone.h"
 #include "experiment_accessible.h"
@@ -24,7 +23,6 @@ namespace {
 void SwitchOn(TForm1& form) {
     ExperimentState.GeneratorOn = 1;
     form.Button8->setText(TForm1::tr("выкл"));
-    AnnounceSwitch(form.Button8);
     if (!PlaybackDeviceAvailable()) {
         QMessageBox box(QMessageBox::NoIcon, form.windowTitle(),
                         TForm1::tr("Ошибка аудиоустройства"), QMessageBox::Ok, &form);
@@ -55,7 +53,6 @@ void SwitchOff(TForm1& form) {
     ExperimentState.GeneratorOn = 0;
     form.urov();
     form.Button8->setText(TForm1::tr("вкл"));
-    AnnounceSwitch(form.Button8);
     if (ServiceThread)
         ServiceThread->Terminate();
     form.Graf();
@@ -76,7 +73,7 @@ void SelectFrequency(TForm1& form, size_t row) {
 
 void SelectLevel(TForm1& form, size_t row) {
     ExperimentState.Level = LevelTable[row];
-    SetTextAnnounced(form.Lbl_lev, QString::number(ExperimentState.Level));
+    form.Lbl_lev->setText(QString::number(ExperimentState.Level));
     RightTone.setAmplitude(ExperimentState.Level);
     LeftTone.setAmplitude(ExperimentState.Level);
     form.urov();
@@ -129,15 +126,28 @@ void TForm1::urov() {
 }
 
 void TForm1::connectGeneratorPanel() {
-    const std::pair<QPushButton*, void (TForm1::*)(QObject*)> buttons[] = {
-        {Button8, &TForm1::Button8Click},   {Button9, &TForm1::Button9Click},
-        {Button10, &TForm1::Button10Click}, {Button11, &TForm1::Button11Click},
-        {Button12, &TForm1::Button12Click}, {Button13, &TForm1::Button13Click},
-        {Button14, &TForm1::Button14Click}, {Button15, &TForm1::Button15Click},
-        {Button16, &TForm1::Button16Click},
+    using Handler = void (TForm1::*)(QObject*);
+    using Announcement = void (*)(const TForm1&);
+    const struct {
+        QPushButton* Button;
+        Handler Click;
+        // What a screen reader hears once the handler has run.
+        Announcement Then;
+    } buttons[] = {
+        {Button8, &TForm1::Button8Click, AnnounceSwitch},
+        {Button9, &TForm1::Button9Click, AnnounceLevel},
+        {Button10, &TForm1::Button10Click, AnnounceLevel},
+        {Button11, &TForm1::Button11Click, AnnounceFrequency},
+        {Button12, &TForm1::Button12Click, AnnounceFrequency},
+        {Button13, &TForm1::Button13Click, AnnounceFrequency},
+        {Button14, &TForm1::Button14Click, AnnounceFrequency},
+        {Button15, &TForm1::Button15Click, AnnounceLevel},
+        {Button16, &TForm1::Button16Click, AnnounceLevel},
     };
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { (this->*handler)(button); });
+    for (const auto& [button, click, then] : buttons) {
+        connect(button, &QPushButton::clicked, this, [this, button, click, then] {
+            (this->*click)(button);
+            then(*this);
+        });
     }
 }

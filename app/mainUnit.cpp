@@ -18,6 +18,7 @@
 #include "model/experiment.h"
 #include "platform/display_mode.h"
 #include "platform/launcher.h"
+#include "procedure_reading.h"
 #include "translations.h"
 #include "window_look.h"
 
@@ -103,6 +104,8 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     InstallExperimentAccessibility();
     setupUi(this);
+    // Before a screen reader first asks for the frame's accessible object.
+    new ProcedureReading(GroupBox1, Label9, Label10);
     ApplyWindowLook(*this, *this);
     ChoosePictures(*this);
     setWindowIcon(ProgramIcon());
@@ -123,10 +126,20 @@ TForm1::TForm1(QWidget* parent)
                       std::max(label->height(), text.height()));
     }
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    // A screen shown by its button takes the student into it.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        Button1Click(Button1);
+        EnterScreen(*this, P2);
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        Button2Click(Button2);
+        EnterScreen(*this, P3);
+    });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(Button4); });
+    connect(Button4, &QPushButton::clicked, this, [this] {
+        Button4Click(Button4);
+        EnterScreen(*this, P1);
+    });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(Button5); });
     // Alt+F4 closes like the title bar's button also where no window manager handles it.
     auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);

@@ -23,6 +23,22 @@
         <source>вкл</source>
         <translation>on</translation>
     </message>
+    <message>
+        <source>, максимум %1</source>
+        <translation>, maximum %1</translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>, уровень %1</source>
+        <translation>, level %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1Layout</name>
@@ -105,20 +121,12 @@ Enter the result in the field and check it.</translation>
         <translation>Microphone</translation>
     </message>
     <message>
-        <source>Перетаскивайте микрофон мышью или двигайте клавишами со стрелками вдоль скамьи</source>
-        <translation>Drag the microphone along the bench with the mouse, or move it with the arrow keys</translation>
-    </message>
-    <message>
         <source>вкл</source>
         <translation>on</translation>
     </message>
     <message>
         <source>Генератор</source>
         <translation>Generator</translation>
-    </message>
-    <message>
-        <source>Включить или выключить звуковой генератор</source>
-        <translation>Switch the sound generator on or off</translation>
     </message>
     <message>
         <source>Уровень 1</source>
@@ -203,6 +211,22 @@ Enter the result in the field and check it.</translation>
     <message>
         <source>Сброс</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Длина хода левой волны</source>
+        <translation>Path of the left wave</translation>
+    </message>
+    <message>
+        <source>Номер максимума</source>
+        <translation>Order of maximum</translation>
+    </message>
+    <message>
+        <source>Длина волны</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>Длина хода правой волны</source>
+        <translation>Path of the right wave</translation>
     </message>
 </context>
 </TS>
