@@ -92,7 +92,11 @@ QString MicrophoneValue(const TForm1& form) {
     return TForm1::tr("%1 см, %2 см").arg(r.LeftPathCm).arg(r.RightPathCm);
 }
 
+void (*AnnounceElsewhere)(QObject* control, const QString& value) = nullptr;
+
 void AnnounceValue(QObject* control, const QString& value) {
+    if (AnnounceElsewhere != nullptr)
+        AnnounceElsewhere(control, value);
     if (!QAccessible::isActive())
         return;
     QAccessibleValueChangeEvent event(control, value);
@@ -100,11 +104,13 @@ void AnnounceValue(QObject* control, const QString& value) {
 }
 
 void AnnounceMicrophone(const TForm1& form) {
-    if (QAccessible::isActive())
+    if (QAccessible::isActive() || AnnounceElsewhere != nullptr)
         AnnounceValue(form.Img_polz, MicrophoneValue(form));
 }
 
 void AnnounceSwitch(QWidget* button) {
+    if (AnnounceElsewhere != nullptr)
+        AnnounceElsewhere(button, QString());
     if (!QAccessible::isActive())
         return;
     QAccessible::State changed;

@@ -9,6 +9,11 @@ class QObject;
 class QWidget;
 class TForm1;
 
+// Where the window also sends what it announces, whether or not a screen reader listens: the web
+// edition's page, whose live region a browser's screen reader reads. Null elsewhere. control is
+// the widget whose value or state changed, value its new value as a screen reader hears it.
+extern void (*AnnounceElsewhere)(QObject* control, const QString& value);
+
 // Puts the experiment's accessible objects in place; once per program, before any is asked for.
 void InstallExperimentAccessibility();
 

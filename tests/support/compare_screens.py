@@ -14,23 +14,30 @@ SCREENS = ["title", "procedure", "experiment"]
 OWN_LIMIT = 0.07
 
 
-def cells(path):
-    grey = np.asarray(Image.open(path).convert("L"), dtype=float)
+def cells(picture):
+    """picture: a file name or an RGB array."""
+    image = Image.open(picture) if isinstance(picture, str) else Image.fromarray(picture)
+    grey = np.asarray(image.convert("L"), dtype=float)
     h, w = grey.shape[0] // 8 * 8, grey.shape[1] // 8 * 8
     return grey[:h, :w].reshape(h // 8, 8, w // 8, 8).mean(axis=(1, 3))
 
 
-def main():
-    references, shots = sys.argv[1], sys.argv[2]
+def matches(references, shots):
+    """references: the folder of the Linux pictures; shots: screen name to file or array."""
     ref = {s: cells(f"{references}/{s}.png") for s in SCREENS}
     ok = True
     for s in SCREENS:
-        shot = cells(f"{shots}/{s}.png")
+        shot = cells(shots[s])
         shares = {r: float((np.abs(shot - ref[r]) > 24).mean()) for r in SCREENS}
         print(s, " ".join(f"{r}={v:.3f}" for r, v in shares.items()))
         if shares[s] > OWN_LIMIT or min(shares, key=shares.get) != s:
             ok = False
-    return 0 if ok else 1
+    return ok
+
+
+def main():
+    references, shots = sys.argv[1], sys.argv[2]
+    return 0 if matches(references, {s: f"{shots}/{s}.png" for s in SCREENS}) else 1
 
 
 if __name__ == "__main__":

@@ -1,0 +1,9 @@
+// One generator block from the two channels' tones, as every generator makes it.
+#pragma once
+
+#include <cstdint>
+
+// Each channel's Waveform, Frequency and Amplitude are read once, the left channel's before the
+// left block is made and the right channel's after it; each channel's Time moves past the block.
+// stereo takes kStereoBlockWords words, left and right kBlockFrames samples each.
+void MakeBlock(int16_t* stereo, int16_t* left, int16_t* right);

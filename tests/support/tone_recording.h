@@ -1,0 +1,85 @@
+// A recording of the generator (s16le, 2 channels, 44100 Hz) read back and followed block by
+// block against FillToneBlock, for the tests that record the real program's sound.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "audio/tone.h"
+
+namespace test_support {
+
+struct Frame {
+    int16_t left = 0;
+    int16_t right = 0;
+    bool operator==(const Frame&) const = default;
+    bool Silent() const { return left == 0 && right == 0; }
+};
+using Frames = std::vector<Frame>;
+
+inline Frames ReadRecording(const char* path) {
+    Frames data;
+    FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return data;
+    Frame buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, sizeof buffer[0], 4096, file)) > 0)
+        data.insert(data.end(), buffer, buffer + n);
+    std::fclose(file);
+    return data;
+}
+
+// The generator's block: both channels the same sine from the same time, which moves past it.
+inline Frames GeneratorBlock(int32_t frequency, int32_t amplitude, double& time) {
+    int16_t left[kBlockFrames];
+    int16_t right[kBlockFrames];
+    double rightTime = time;
+    FillToneBlock(left, wfSine, frequency, amplitude, kStereoBlockWords, time);
+    FillToneBlock(right, wfSine, frequency, amplitude, kStereoBlockWords, rightTime);
+    Frames block(kBlockFrames);
+    for (int32_t k = 0; k < kBlockFrames; ++k)
+        block[k] = Frame{left[k], right[k]};
+    return block;
+}
+
+enum class Outcome { Whole, RecordingEnds, Differs };
+
+// Finds the block's frames in order from `at` on, stepping over silent frames between them.
+// Taking each frame at its first chance is never wrong: only silence is stepped over.
+// gaps: the silent frames stepped over between two of the generator's; matched: the frames of
+// the block found; last: where the last of them is.
+inline Outcome FollowBlock(const Frames& rec, size_t& at, const Frames& block, size_t& gaps,
+                           size_t& matched, size_t& last) {
+    size_t silent = 0;
+    matched = 0;
+    while (matched < block.size()) {
+        if (at >= rec.size())
+            return Outcome::RecordingEnds;
+        if (rec[at] == block[matched]) {
+            last = at;
+            ++matched;
+            gaps += silent;
+            silent = 0;
+        } else if (rec[at].Silent()) {
+            ++silent;
+        } else {
+            return Outcome::Differs;
+        }
+        ++at;
+    }
+    return Outcome::Whole;
+}
+
+// Where the tone starts: it starts at sine 0, so its first frame is the silent one just before
+// the first sound. The recording's length when it is all silence.
+inline size_t ToneStart(const Frames& rec) {
+    size_t at = 0;
+    while (at < rec.size() && rec[at].Silent())
+        ++at;
+    return at == rec.size() ? at : at - 1;
+}
+
+}  // namespace test_support
