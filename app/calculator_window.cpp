@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kKeyWidth = 52;
 constexpr int kKeyHeight = 36;
+constexpr int kSpacing = 6;
 
 QFont Lettering(int pixels) {
     QFont font(QStringLiteral("Arial"));
@@ -26,7 +27,7 @@ TCalculatorWindow::TCalculatorWindow(QWidget* owner)
     setObjectName(QStringLiteral("Calculator"));
     setWindowTitle(tr("Калькулятор"));
     auto* grid = new QGridLayout(this);
-    grid->setSpacing(6);
+    grid->setSpacing(kSpacing);
     grid->setContentsMargins(10, 10, 10, 10);
 
     Display = new QLineEdit(this);
@@ -35,7 +36,7 @@ TCalculatorWindow::TCalculatorWindow(QWidget* owner)
     Display->setFocusPolicy(Qt::NoFocus);
     Display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Display->setFont(Lettering(21));
-    Display->setMinimumHeight(kKeyHeight + 4);
+    Display->setFixedSize(4 * kKeyWidth + 3 * kSpacing, kKeyHeight + 4);
     Display->setAccessibleName(tr("Результат"));
     grid->addWidget(Display, 0, 0, 1, 4);
 
@@ -82,7 +83,7 @@ QPushButton* TCalculatorWindow::addKey(const QString& caption, const QString& na
     button->setObjectName(name);
     button->setFont(Lettering(16));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumSize(kKeyWidth * columns + 6 * (columns - 1), kKeyHeight);
+    button->setFixedSize(kKeyWidth * columns + kSpacing * (columns - 1), kKeyHeight);
     static_cast<QGridLayout*>(layout())->addWidget(button, row, column, 1, columns);
     connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
     return button;
@@ -125,8 +126,9 @@ void OpenCalculatorWindow(QWidget* owner) {
     static QPointer<TCalculatorWindow> open;
     if (open.isNull() || open->parentWidget() != owner) {
         open = new TCalculatorWindow(owner);
-        // Over the bench, clear of the generator's panel.
-        open->move(owner->mapToGlobal(QPoint(owner->width() - open->width() - 24, 48)));
+        // At the right of the bench, below the loudspeaker, clear of the generator and the
+        // microphone's track.
+        open->move(owner->mapToGlobal(QPoint(owner->width() - open->width() - 24, 180)));
     }
     open->show();
     open->raise();

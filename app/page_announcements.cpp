@@ -1,5 +1,7 @@
 #include "page_announcements.h"
 
+#include <iterator>
+
 #include "experiment_accessible.h"
 #include "mainUnit.h"
 #include "model/experiment.h"
@@ -44,20 +46,38 @@ QString TPageAnnouncer::sentence(QObject* control, const QString& value) const {
     return value;
 }
 
+// The microphone first, then what its place gives: the maximum, the level.
+int TPageAnnouncer::rank(QObject* control) const {
+    const QObject* const order[] = {Form.Button8, Form.Img_polz, Form.Ed_v, Form.Lbl_lev,
+                                    Form.Lbl_prov};
+    for (int i = 0; i < static_cast<int>(std::size(order)); ++i) {
+        if (order[i] == control)
+            return i;
+    }
+    return static_cast<int>(std::size(order));
+}
+
 void TPageAnnouncer::Note(QObject* control, const QString& value) {
     if (Current == nullptr)
         return;
-    const QString said = Current->sentence(control, value);
+    Current->note(control, value);
+}
+
+void TPageAnnouncer::note(QObject* control, const QString& value) {
+    const QString said = sentence(control, value);
     if (said.isEmpty())
         return;
-    const qsizetype at = Current->Controls.indexOf(control);
+    const qsizetype at = Controls.indexOf(control);
     if (at >= 0) {
-        Current->Sentences[at] = said;
+        Sentences[at] = said;
     } else {
-        Current->Controls.append(control);
-        Current->Sentences.append(said);
+        qsizetype place = 0;
+        while (place < Controls.size() && rank(Controls[place]) <= rank(control))
+            ++place;
+        Controls.insert(place, control);
+        Sentences.insert(place, said);
     }
-    Current->Rest.start();
+    Rest.start();
 }
 
 void TPageAnnouncer::flush() {

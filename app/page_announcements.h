@@ -26,12 +26,14 @@ class TPageAnnouncer : public QObject {
 
   private:
     static void Note(QObject* control, const QString& value);
+    void note(QObject* control, const QString& value);
+    int rank(QObject* control) const;
     void flush();
 
     TForm1& Form;
     void (*Say)(const QString&);
     QTimer Rest;
-    // One sentence per control, in the order the controls first changed.
+    // One sentence per control, in a fixed order of the controls.
     QList<QObject*> Controls;
     QStringList Sentences;
 };

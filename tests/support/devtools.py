@@ -46,7 +46,7 @@ class Browser:
             CHROMIUM, "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
             "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--disable-extensions", "--mute-audio=false",
+            "--disable-extensions",
             # Qt draws through WebGL: a software GL that gives the same pixels everywhere.
             "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
             "--window-size=%d,%d" % (width, height),

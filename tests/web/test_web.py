@@ -85,6 +85,7 @@ MIC_GRAB = (BENCH_X + 100 + 33, BENCH_Y + 345 + 60)
 MIDDLE_MAXIMUM_LEFT = 487
 ED_O = (640, 556)
 CHECK, RESET = (780, 556), (916, 556)
+NO_WEBAUDIO_OK = (773, 349)
 
 
 class Failure(Exception):
@@ -179,9 +180,23 @@ class Lab:
 
 # ---- pictures
 
+# The level meter draws its bars in shades of a random sequence seeded from the clock: no two
+# runs show the same, so pictures are compared without it.
+METER = (BENCH_X + 529, BENCH_Y + 56, 105, 97)
+
+
+def without_meter(picture):
+    scale = picture.shape[1] / WIDTH
+    x, y, w, h = (round(v * scale) for v in METER)
+    picture = picture.copy()
+    picture[y:y + h, x:x + w] = 0
+    return picture
+
+
 def golden(options, name, picture):
     """Compares with the golden picture NAME.png, or writes it with --update."""
     path = os.path.join(options.golden, name + ".png")
+    picture = without_meter(picture)
     if options.update:
         Image.fromarray(picture).save(path, optimize=True)
         print("wrote", path)
@@ -201,7 +216,13 @@ def golden(options, name, picture):
 
 
 def same(a, b, what):
+    a, b = without_meter(a), without_meter(b)
     check(a.shape == b.shape and np.array_equal(a, b), "%s differ" % what)
+
+
+def panel(picture):
+    """The screen above the bottom buttons, whose focus frame follows the last click."""
+    return picture[:picture.shape[0] * 617 // HEIGHT]
 
 
 # ---- the cases
@@ -257,13 +278,13 @@ def buttons(options):
         lab.click(BUTTONS["experiment"])
         experiment = lab.shot()
         lab.click(BUTTONS["title"])
-        same(lab.shot(), title, "the title screen after its button and at start")
+        same(panel(lab.shot()), panel(title), "the title screen after its button and at start")
         lab.click(BUTTONS["procedure"])
-        same(lab.shot(), procedure, "the procedure screen twice")
+        same(panel(lab.shot()), panel(procedure), "the procedure screen twice")
         lab.click(BUTTONS["experiment"])
-        same(lab.shot(), experiment, "the experiment screen twice")
+        same(panel(lab.shot()), panel(experiment), "the experiment screen twice")
         lab.click(BUTTONS["calculator"])
-        check(not np.array_equal(lab.shot(), experiment), "no calculator opened")
+        check(not np.array_equal(panel(lab.shot()), panel(experiment)), "no calculator opened")
         lab.click(BUTTONS["close"])
         wait_until(lambda: lab.js("document.getElementById('status').hidden") is False, 10,
                    "the page to say that the lab has closed")
@@ -341,7 +362,7 @@ def keys(options):
             lab.browser.key("ArrowRight", shift=True)
         for _ in range(3):
             lab.browser.key("ArrowRight")
-        wait_until(lambda: lab.announced().startswith("Микрофон: 325 см, 749 см"), 5,
+        wait_until(lambda: lab.announced().startswith("Микрофон: 273 см, 730 см"), 5,
                    "the readings after the arrows (the page says %r)" % lab.announced())
 
 
@@ -349,6 +370,8 @@ def answers(options):
     """The answer sheet: typing (a point becomes a comma, a letter is refused), Check, Reset."""
     with Lab(options.package) as lab:
         lab.click(BUTTONS["experiment"])
+        # Reset first, so that both pictures show its focus frame.
+        lab.click(RESET)
         empty = lab.shot()
         lab.click(ED_O)
         lab.browser.type("8x2.5")
@@ -365,14 +388,9 @@ def calculator(options):
     """The calculator opens and computes, by its keys and by the keyboard."""
     with Lab(options.package) as lab:
         lab.click(BUTTONS["calculator"])
-        opened = lab.shot()
-        golden(options, "calculator-open", opened)
-        keys = lab.js("""(function(){return null;})()""")
-        del keys
-        # Its keys, found on the golden picture's layout: 12 + 30 = 42.
-        places = calculator_keys(lab)
+        golden(options, "calculator-open", lab.shot())
         for name in ("1", "2", "+", "3", "0", "="):
-            lab.click(places[name])
+            lab.click(CALCULATOR_KEYS[name])
         golden(options, "calculator-42", lab.shot())
         lab.browser.type("1,5*4")
         lab.browser.key("Enter")
@@ -380,20 +398,12 @@ def calculator(options):
         golden(options, "calculator-6", lab.shot())
 
 
-def calculator_keys(lab):
-    """The calculator's keys in the window's pixels: its window is placed at the right, below
-    the top, and its keys in a grid of four columns."""
-    left = WIDTH - CALCULATOR_SIZE[0] - 24
-    top = 48
-    x0, y0 = left + 10 + 26, top + 10 + 40 + 6 + 18
-    pitch_x, pitch_y = 52 + 6, 36 + 6
-    grid = {"7": (0, 0), "8": (1, 0), "9": (2, 0), "÷": (3, 0), "4": (0, 1), "5": (1, 1),
-            "6": (2, 1), "×": (3, 1), "1": (0, 2), "2": (1, 2), "3": (2, 2), "−": (3, 2),
-            "C": (0, 3), "0": (1, 3), ",": (2, 3), "+": (3, 3), "=": (1, 4)}
-    return {k: (x0 + c * pitch_x, y0 + r * pitch_y) for k, (c, r) in grid.items()}
-
-
-CALCULATOR_SIZE = (250, 290)
+# The calculator's keys in the window's pixels: its window stands at the right of the bench,
+# its keys in a grid of four columns, "=" across the last row.
+CALCULATOR_KEYS = {key: (762 + 58 * column, 280 + 42 * row) for key, (column, row) in {
+    "7": (0, 0), "8": (1, 0), "9": (2, 0), "÷": (3, 0), "4": (0, 1), "5": (1, 1), "6": (2, 1),
+    "×": (3, 1), "1": (0, 2), "2": (1, 2), "3": (2, 2), "−": (3, 2), "C": (0, 3), "0": (1, 3),
+    ",": (2, 3), "+": (3, 3), "=": (1.5, 4)}.items()}
 
 
 def no_webaudio(options):
@@ -402,6 +412,10 @@ def no_webaudio(options):
         lab.click(BUTTONS["experiment"])
         lab.click(SWITCH)
         golden(options, "no-webaudio", lab.shot())
+        # The box goes with OK; the next click switches off as without the message.
+        lab.click(NO_WEBAUDIO_OK)
+        lab.click(SWITCH)
+        golden(options, "no-webaudio-off", lab.shot())
 
 
 def scaling(options):
@@ -425,6 +439,15 @@ def scaling(options):
             picture = lab.shot()
             name = "scaled-%dx%d-%d" % (width, height, ratio)
             golden(options, name, picture)
+            # A click lands where it is given: "Ход работы" shows the procedure.
+            lab.click(BUTTONS["procedure"])
+            if not options.update:
+                shot = np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT)))
+                want = compare_screens.cells(os.path.join(options.golden, "procedure-ru.png"))
+                differs = float((np.abs(compare_screens.cells(shot) - want) > 24).mean())
+                check(differs < compare_screens.OWN_LIMIT,
+                      "at %dx%d a click on the procedure's button shows another screen (%.3f)"
+                      % (width, height, differs))
 
 
 def sound(options):
@@ -480,6 +503,14 @@ def sound(options):
     print("stop: the sound ended %.1f ms after the request" % (delay * 1000))
     check(0 <= delay <= BLOCK + 0.005, "the sound ended %.1f ms after the stop request" %
           (delay * 1000))
+    # A change is heard from the first block made after it: between one and two blocks after
+    # the click, as the desktop's generator, plus the time the page takes to pass the click on.
+    releases = probe["releases"]
+    for step, click in ((1, releases[-3]), (2, releases[-2])):
+        heard = first + sum(blocks[:step]) * BLOCK - click
+        print("step %d heard %.1f ms after its click" % (step + 1, heard * 1000))
+        check(0 < heard <= 2 * BLOCK + 0.02,
+              "step %d was heard %.1f ms after its click" % (step + 1, heard * 1000))
     # No block made after the request played: the last played began before it.
     check(first + (end - start - 1) // 2048 * BLOCK <= stop["at"],
           "a block made after the stop request played")
