@@ -101,7 +101,7 @@ class Lab:
     """The packed folder on a server of its own, and a browser that has loaded the lab."""
 
     def __init__(self, package, width=1024, height=768, scale=1, languages="ru-RU,ru",
-                 before_load="", wait_for_title=True):
+                 before_load="", wait_for_title=True, args=()):
         self.server = subprocess.Popen(
             [os.path.join(TOP, "scripts", "serve-web"), package, "--port", "0", "--quiet"],
             stdout=subprocess.PIPE, text=True)
@@ -109,7 +109,8 @@ class Lab:
         try:
             self.url = self.server.stdout.readline().strip()
             check(self.url.startswith("http://127.0.0.1:"), "serve-web gave no address")
-            self.browser = Browser(width, height, scale, args=["--accept-lang=" + languages],
+            self.browser = Browser(width, height, scale,
+                                   args=["--accept-lang=" + languages] + list(args),
                                    before_load=PROBE + before_load)
             self.started = time.monotonic()
             self.browser.navigate(self.url)
@@ -418,6 +419,25 @@ def no_webaudio(options):
         golden(options, "no-webaudio-off", lab.shot())
 
 
+def missing(options):
+    """Without WebAssembly, or without WebGL, the page says so plainly in its language."""
+    cases = (
+        ("delete window.WebAssembly;", (), "ru-RU,ru", "Этот браузер не умеет запускать"),
+        ("delete window.WebAssembly;", (), "en-US,en", "This browser cannot run WebAssembly"),
+        ("", ("--disable-webgl", "--disable-3d-apis"), "ru-RU,ru", "Этот браузер не даёт WebGL"),
+        ("", ("--disable-webgl", "--disable-3d-apis"), "en-US,en", "This browser gives no WebGL"),
+    )
+    for script, args, languages, want in cases:
+        with Lab(options.package, languages=languages, before_load=script, args=args,
+                 wait_for_title=False) as lab:
+            said = lambda: lab.js("document.getElementById('status').hidden ? '' : "
+                                  "document.getElementById('status-text').textContent")
+            wait_until(lambda: said().startswith(want), 30,
+                       "%r on the page (it says %r)" % (want, said()))
+            check(lab.js("document.documentElement.lang") == languages[:2],
+                  "the page's language is %r" % lab.js("document.documentElement.lang"))
+
+
 def scaling(options):
     """The whole window on smaller pages: a 1024 x 768 tablet, a 1366 x 768 Chromebook's page
     below its browser's bars, a tablet upright; crisp (the canvas has a device pixel for each
@@ -518,7 +538,7 @@ def sound(options):
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
     screens_ru, screens_en, languages, buttons, drags, keys, answers, calculator, no_webaudio,
-    scaling, sound)}
+    missing, scaling, sound)}
 
 
 def main():
