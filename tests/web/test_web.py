@@ -175,6 +175,12 @@ class Lab:
         png = self.browser.screenshot(left, top, width, height, scale=1)
         return np.asarray(Image.open(io.BytesIO(png)).convert("RGB"))
 
+    def status(self):
+        """What the page says in place of the window; empty while the window shows."""
+        return self.js("(function(){var s=document.getElementById('status'),"
+                       "t=document.getElementById('status-text');"
+                       "return s && t && !s.hidden ? t.textContent : '';})()")
+
     def announced(self):
         return self.js("document.getElementById('announcer').textContent")
 
@@ -287,10 +293,8 @@ def buttons(options):
         lab.click(BUTTONS["calculator"])
         check(not np.array_equal(panel(lab.shot()), panel(experiment)), "no calculator opened")
         lab.click(BUTTONS["close"])
-        wait_until(lambda: lab.js("document.getElementById('status').hidden") is False, 10,
-                   "the page to say that the lab has closed")
-        text = lab.js("document.getElementById('status-text').textContent")
-        check(text == "Лабораторная работа закрыта.", "after closing the page says %r" % text)
+        wait_until(lambda: lab.status() == "Лабораторная работа закрыта.", 10,
+                   "the page to say that the lab has closed (it says %r)" % lab.status())
 
 
 def drag_to_middle(lab, touch):
@@ -420,7 +424,8 @@ def no_webaudio(options):
 
 
 def missing(options):
-    """Without WebAssembly, or without WebGL, the page says so plainly in its language."""
+    """Without WebAssembly, or without WebGL, the page says so plainly in its language; so it
+    does where it cannot load the program."""
     cases = (
         ("delete window.WebAssembly;", (), "ru-RU,ru", "Этот браузер не умеет запускать"),
         ("delete window.WebAssembly;", (), "en-US,en", "This browser cannot run WebAssembly"),
@@ -430,12 +435,17 @@ def missing(options):
     for script, args, languages, want in cases:
         with Lab(options.package, languages=languages, before_load=script, args=args,
                  wait_for_title=False) as lab:
-            said = lambda: lab.js("document.getElementById('status').hidden ? '' : "
-                                  "document.getElementById('status-text').textContent")
-            wait_until(lambda: said().startswith(want), 30,
-                       "%r on the page (it says %r)" % (want, said()))
+            wait_until(lambda: lab.status().startswith(want), 30,
+                       "%r on the page (it says %r)" % (want, lab.status()))
             check(lab.js("document.documentElement.lang") == languages[:2],
                   "the page's language is %r" % lab.js("document.documentElement.lang"))
+    # Opened as a file, without a server: the browser does not give the program's code.
+    with Lab(options.package, wait_for_title=False) as lab:
+        lab.browser.navigate("file://" + os.path.realpath(os.path.join(options.package,
+                                                                        "index.html")))
+        want = "Лабораторную работу не удалось загрузить"
+        wait_until(lambda: lab.status().startswith(want), 30,
+                   "%r on the page opened as a file" % want)
 
 
 def scaling(options):
