@@ -30,7 +30,8 @@ BLOCK = 2048 / 44100
 # through WebGL), notes the audio context the page makes, the times its sound processor plays
 # blocks at, the silences it sets and the times of pointer releases, all in the context's time.
 PROBE = r"""
-window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [], context: null};
+window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [], context: null,
+                progress: []};
 (function () {
   var lab = window.__lab;
   [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(function (gl) {
@@ -60,6 +61,14 @@ window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [],
     lab.silences.push({value: value, when: when, at: lab.context ? lab.context.currentTime : -1});
     return set.apply(this, arguments);
   };
+  // The loading bar's values as the page sets them.
+  lab.progress = [];
+  document.addEventListener("DOMContentLoaded", function () {
+    var bar = document.getElementById("progress");
+    if (bar)
+      new MutationObserver(function () { lab.progress.push(Number(bar.value)); })
+          .observe(bar, {attributes: true});
+  });
   window.addEventListener("pointerup", function () {
     lab.releases.push(lab.context ? lab.context.currentTime : -1);
   }, true);
@@ -243,6 +252,10 @@ def screens(options, language):
               "the page's title is %r" % lab.title())
         check(lab.js("document.documentElement.lang") == language,
               "the page's language is %r" % lab.js("document.documentElement.lang"))
+        # The loading bar went up while the code came in.
+        progress = lab.js("window.__lab.progress")
+        check(any(0 < p < 100 for p in progress) and progress[-1] == 100,
+              "the loading bar showed %s" % progress)
         shots = {"title": lab.shot()}
         lab.click(BUTTONS["procedure"])
         shots["procedure"] = lab.shot()
@@ -354,6 +367,8 @@ def keys(options):
     with Lab(options.package) as lab:
         lab.click(BUTTONS["experiment"])
         lab.click(SWITCH)
+        wait_until(lambda: lab.announced() == "Генератор включён", 5,
+                   "the switch to be announced (the page says %r)" % lab.announced())
         # Tab from the switch through the eight generator buttons to the microphone.
         for _ in range(9):
             lab.browser.key("Tab")
@@ -385,6 +400,14 @@ def answers(options):
         wait_until(lambda: lab.announced() == "Длина волны по расчёту: 82,50 см", 5,
                    "the Check result (the page says %r)" % lab.announced())
         golden(options, "answers", lab.shot())
+        # The field's context menu, in Russian from Qt's own texts compiled in.
+        b = lab.browser
+        b.mouse("mousePressed", *lab.at(ED_O), button="right", buttons=2)
+        b.mouse("mouseReleased", *lab.at(ED_O), button="right", buttons=0)
+        lab.settle()
+        golden(options, "context-menu", lab.shot())
+        lab.browser.key("Escape")
+        lab.settle()
         lab.click(RESET)
         same(lab.shot(), empty, "the answer sheet after Reset and at start")
 
