@@ -13,17 +13,6 @@ namespace {
 // being made.
 constexpr size_t kSampleMemoryWords = 2 * kStereoBlockWords + 2 * kBlockFrames;
 
-StreamFormat Format() {
-    StreamFormat format{};
-    format.formatTag = kFormatPcm;
-    format.channels = 2;
-    format.samplesPerSec = kSampleRate;
-    format.bitsPerSample = 16;
-    format.blockAlign = format.bitsPerSample / 8 * format.channels;
-    format.avgBytesPerSec = format.blockAlign * format.samplesPerSec;
-    return format;
-}
-
 }  // namespace
 
 TCallbackGenerator::TCallbackGenerator(std::unique_ptr<PulledOutput> output)
@@ -36,7 +25,7 @@ TCallbackGenerator::TCallbackGenerator(std::unique_ptr<PulledOutput> output)
     Stereo[1] = base + kStereoBlockWords;
     Left = base + 2 * kStereoBlockWords;
     Right = Left + kBlockFrames;
-    Playing = Output->Open(Format(), kBlockFrames, &NextBlock, this);
+    Playing = Output->Open(GeneratorStreamFormat(), kBlockFrames, &NextBlock, this);
     if (!Playing) {
         FreePages(Memory, MemorySize);
         Memory = nullptr;

@@ -1,7 +1,13 @@
-// One generator block from the two channels' tones, as every generator makes it.
+// One generator block from the two channels' tones, and the stream it belongs to, as every
+// generator makes them.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/sound_output.h"
+
+// 44100 Hz, 16-bit PCM, two channels interleaved left first.
+StreamFormat GeneratorStreamFormat();
 
 // Each channel's Waveform, Frequency and Amplitude are read once, the left channel's before the
 // left block is made and the right channel's after it; each channel's Time moves past the block.

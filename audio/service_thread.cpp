@@ -19,14 +19,7 @@ void TServiceThread::Execute() {
 }
 
 void TServiceThread::Play(SoundOutput& device) {
-    StreamFormat format{};
-    format.formatTag = kFormatPcm;
-    format.channels = 2;
-    format.samplesPerSec = kSampleRate;
-    format.bitsPerSample = 16;
-    format.blockAlign = format.bitsPerSample / 8 * format.channels;
-    format.avgBytesPerSec = format.blockAlign * format.samplesPerSec;
-    format.extraSize = 0;
+    const StreamFormat format = GeneratorStreamFormat();
 
     // Declared before the device is opened, so it ends after the device is closed.
     BlockNotice notice;

@@ -51,8 +51,8 @@ void Calculator::Comma() {
     if (Typed.find(',') != std::string::npos)
         return;
     if (Typed.empty())
-        Typed = "0";
-    Typed += ',';
+        Typed.push_back('0');
+    Typed.push_back(',');
 }
 
 void Calculator::Backspace() {

@@ -82,4 +82,72 @@ inline size_t ToneStart(const Frames& rec) {
     return at == rec.size() ? at : at - 1;
 }
 
+struct ToneStep {
+    int32_t frequency;
+    int32_t amplitude;
+};
+
+struct FollowedTone {
+    bool explained = false;    // every frame is the tone's or silence
+    size_t start = 0;          // the tone's first frame
+    size_t end = 0;            // the frame after its last
+    size_t gaps = 0;           // silent frames inside the tone
+    std::vector<long> blocks;  // whole blocks at each step
+    // Where it is not explained: the frame, the step then followed, the frames of its block
+    // that matched.
+    size_t failedAt = 0;
+    size_t failedStep = 0;
+    size_t matched = 0;
+};
+
+// Follows the recording block by block through the steps in order: each block is the
+// generator's block at the current step, or the first block of the next one (after at least one
+// at the current); the last may be cut short. Silence may stand between the tone's frames.
+inline FollowedTone FollowSteps(const Frames& rec, const std::vector<ToneStep>& steps) {
+    FollowedTone tone;
+    tone.blocks.assign(steps.size(), 0);
+    tone.start = ToneStart(rec);
+    tone.end = tone.start;
+    if (tone.start == rec.size())
+        return tone;
+    size_t current = 0;
+    size_t at = tone.start;
+    double time = 0.0;
+    for (;;) {
+        const size_t blockStart = at;
+        const size_t gapsBefore = tone.gaps;
+        double next = time;
+        size_t matched = 0;
+        size_t last = 0;
+        Outcome outcome = FollowBlock(
+            rec, at, GeneratorBlock(steps[current].frequency, steps[current].amplitude, next),
+            tone.gaps, matched, last);
+        if (outcome == Outcome::Differs && current + 1 < steps.size() && tone.blocks[current] > 0) {
+            at = blockStart;
+            tone.gaps = gapsBefore;
+            next = time;
+            outcome = FollowBlock(
+                rec, at,
+                GeneratorBlock(steps[current + 1].frequency, steps[current + 1].amplitude, next),
+                tone.gaps, matched, last);
+            if (outcome != Outcome::Differs)
+                ++current;
+        }
+        if (matched > 0)
+            tone.end = last + 1;
+        if (outcome == Outcome::Differs) {
+            tone.failedAt = at;
+            tone.failedStep = current;
+            tone.matched = matched;
+            return tone;
+        }
+        if (outcome == Outcome::RecordingEnds) {
+            tone.explained = true;
+            return tone;
+        }
+        ++tone.blocks[current];
+        time = next;
+    }
+}
+
 }  // namespace test_support

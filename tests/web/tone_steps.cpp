@@ -20,13 +20,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tone_steps RECORDING FREQUENCY:AMPLITUDE...\n");
         return 2;
     }
-    struct Step {
-        int32_t frequency;
-        int32_t amplitude;
-    };
-    std::vector<Step> steps;
+    std::vector<ToneStep> steps;
     for (int i = 2; i < argc; ++i) {
-        Step step{};
+        ToneStep step{};
         if (std::sscanf(argv[i], "%d:%d", &step.frequency, &step.amplitude) != 2) {
             std::fprintf(stderr, "not FREQUENCY:AMPLITUDE: %s\n", argv[i]);
             return 2;
@@ -34,60 +30,23 @@ int main(int argc, char** argv) {
         steps.push_back(step);
     }
     const Frames rec = ReadRecording(argv[1]);
-    const size_t start = ToneStart(rec);
-    if (start == rec.size()) {
+    const FollowedTone tone = FollowSteps(rec, steps);
+    if (tone.start == rec.size()) {
         std::fprintf(stderr, "the recording is silent (%zu frames)\n", rec.size());
         return 1;
     }
-
-    std::vector<long> blocks(steps.size(), 0);
-    size_t current = 0;
-    size_t at = start;
-    size_t end = start;
-    size_t gaps = 0;
-    double time = 0.0;
-    for (;;) {
-        const size_t blockStart = at;
-        const size_t gapsBefore = gaps;
-        double next = time;
-        size_t matched = 0;
-        size_t last = 0;
-        const Step& step = steps[current];
-        Outcome outcome = FollowBlock(rec, at, GeneratorBlock(step.frequency, step.amplitude, next),
-                                      gaps, matched, last);
-        if (outcome == Outcome::Differs && current + 1 < steps.size() && blocks[current] > 0) {
-            at = blockStart;
-            gaps = gapsBefore;
-            next = time;
-            const Step& following = steps[current + 1];
-            outcome =
-                FollowBlock(rec, at, GeneratorBlock(following.frequency, following.amplitude, next),
-                            gaps, matched, last);
-            if (outcome != Outcome::Differs)
-                ++current;
-        }
-        if (matched > 0)
-            end = last + 1;
-        if (outcome == Outcome::Differs) {
-            std::fprintf(stderr,
-                         "frame %zu is neither the tone of step %zu (%d Hz, amplitude %d), nor "
-                         "of the next, nor silence; %zu frames of its block matched\n",
-                         at, current + 1, steps[current].frequency, steps[current].amplitude,
-                         matched);
-            return 1;
-        }
-        if (outcome == Outcome::RecordingEnds) {
-            // Silence to the end: the stretch after the last frame found is not a gap.
-            break;
-        }
-        ++blocks[current];
-        time = next;
+    if (!tone.explained) {
+        const ToneStep& step = steps[tone.failedStep];
+        std::fprintf(stderr,
+                     "frame %zu is neither the tone of step %zu (%d Hz, amplitude %d), nor of the "
+                     "next, nor silence; %zu frames of its block matched\n",
+                     tone.failedAt, tone.failedStep + 1, step.frequency, step.amplitude,
+                     tone.matched);
+        return 1;
     }
-    // The silent frames found after the tone's last frame were counted as gaps only if a frame
-    // of the tone came after them, which none did.
-    std::printf("start %zu end %zu blocks", start, end);
-    for (long b : blocks)
+    std::printf("start %zu end %zu blocks", tone.start, tone.end);
+    for (long b : tone.blocks)
         std::printf(" %ld", b);
-    std::printf(" gaps %zu\n", gaps);
+    std::printf(" gaps %zu\n", tone.gaps);
     return 0;
 }

@@ -22,54 +22,32 @@ int main(int argc, char** argv) {
     }
     const Frames rec = ReadRecording(argv[1]);
     const int32_t amplitude = std::atoi(argv[2]);
-    const int32_t frequencies[2] = {std::atoi(argv[3]), argc > 4 ? std::atoi(argv[4]) : 0};
+    std::vector<ToneStep> steps{{std::atoi(argv[3]), amplitude}};
+    if (argc > 4)
+        steps.push_back({std::atoi(argv[4]), amplitude});
 
-    const size_t start = ToneStart(rec);
-    if (start == rec.size()) {
+    const FollowedTone tone = FollowSteps(rec, steps);
+    if (tone.start == rec.size()) {
         std::fprintf(stderr, "the recording is silent (%zu frames)\n", rec.size());
         return 1;
     }
-    size_t at = start;
-
-    int counts[2] = {0, 0};
-    int current = 0;
-    double time = 0.0;
-    size_t gaps = 0;
-    for (;;) {
-        const size_t blockStart = at;
-        const size_t gapsBefore = gaps;
-        double next = time;
-        size_t matched = 0, last = 0;
-        Outcome outcome = FollowBlock(
-            rec, at, GeneratorBlock(frequencies[current], amplitude, next), gaps, matched, last);
-        if (outcome == Outcome::Differs && current == 0 && frequencies[1] != 0 && counts[0] > 0) {
-            at = blockStart;
-            gaps = gapsBefore;
-            next = time;
-            outcome = FollowBlock(rec, at, GeneratorBlock(frequencies[1], amplitude, next), gaps,
-                                  matched, last);
-            if (outcome != Outcome::Differs)
-                current = 1;
-        }
-        if (outcome == Outcome::Differs) {
-            std::fprintf(stderr,
-                         "frame %zu is neither the generator's tone nor silence (after %d + %d "
-                         "blocks)\n",
-                         at, counts[0], counts[1]);
+    if (!tone.explained) {
+        std::fprintf(stderr,
+                     "frame %zu is neither the generator's tone nor silence (after %ld + %ld "
+                     "blocks)\n",
+                     tone.failedAt, tone.blocks[0], steps.size() > 1 ? tone.blocks[1] : 0L);
+        return 1;
+    }
+    std::printf("blocks: %ld at %d Hz", tone.blocks[0], steps[0].frequency);
+    if (steps.size() > 1)
+        std::printf(", %ld at %d Hz", tone.blocks[1], steps[1].frequency);
+    std::printf("; from frame %zu of %zu; silent frames within: %zu\n", tone.start, rec.size(),
+                tone.gaps);
+    for (long b : tone.blocks) {
+        if (b < 5) {
+            std::fprintf(stderr, "too few blocks\n");
             return 1;
         }
-        if (outcome == Outcome::RecordingEnds)
-            break;
-        counts[current]++;
-        time = next;
-    }
-    std::printf("blocks: %d at %d Hz", counts[0], frequencies[0]);
-    if (frequencies[1] != 0)
-        std::printf(", %d at %d Hz", counts[1], frequencies[1]);
-    std::printf("; from frame %zu of %zu; silent frames within: %zu\n", start, rec.size(), gaps);
-    if (counts[0] < 5 || (frequencies[1] != 0 && counts[1] < 5)) {
-        std::fprintf(stderr, "too few blocks\n");
-        return 1;
     }
     return 0;
 }
