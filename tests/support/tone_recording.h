@@ -89,7 +89,8 @@ struct ToneStep {
 
 struct FollowedTone {
     bool explained = false;    // every frame is the tone's or silence
-    size_t start = 0;          // the tone's first frame
+    size_t start = 0;          // the tone's first frame (where it would be, had none been lost)
+    size_t lost = 0;           // frames of its first block that the recording does not hold
     size_t end = 0;            // the frame after its last
     size_t gaps = 0;           // silent frames inside the tone
     std::vector<long> blocks;  // whole blocks at each step
@@ -100,36 +101,38 @@ struct FollowedTone {
     size_t matched = 0;
 };
 
-// Follows the recording block by block through the steps in order: each block is the
+// Follows the recording block by block through the steps in order, from the tone's start at
+// `start` with the first `lost` frames of its first block not recorded: each block is the
 // generator's block at the current step, or the first block of the next one (after at least one
 // at the current); the last may be cut short. Silence may stand between the tone's frames.
-inline FollowedTone FollowSteps(const Frames& rec, const std::vector<ToneStep>& steps) {
+inline FollowedTone FollowStepsFrom(const Frames& rec, const std::vector<ToneStep>& steps,
+                                    size_t start, size_t lost) {
     FollowedTone tone;
     tone.blocks.assign(steps.size(), 0);
-    tone.start = ToneStart(rec);
-    tone.end = tone.start;
-    if (tone.start == rec.size())
-        return tone;
+    tone.start = start;
+    tone.lost = lost;
+    tone.end = start + lost;
     size_t current = 0;
-    size_t at = tone.start;
+    size_t at = start + lost;
     double time = 0.0;
-    for (;;) {
+    for (bool first = true;; first = false) {
         const size_t blockStart = at;
         const size_t gapsBefore = tone.gaps;
         double next = time;
         size_t matched = 0;
         size_t last = 0;
-        Outcome outcome = FollowBlock(
-            rec, at, GeneratorBlock(steps[current].frequency, steps[current].amplitude, next),
-            tone.gaps, matched, last);
+        auto block = [&](const ToneStep& step) {
+            Frames frames = GeneratorBlock(step.frequency, step.amplitude, next);
+            if (first)
+                frames.erase(frames.begin(), frames.begin() + static_cast<long>(lost));
+            return frames;
+        };
+        Outcome outcome = FollowBlock(rec, at, block(steps[current]), tone.gaps, matched, last);
         if (outcome == Outcome::Differs && current + 1 < steps.size() && tone.blocks[current] > 0) {
             at = blockStart;
             tone.gaps = gapsBefore;
             next = time;
-            outcome = FollowBlock(
-                rec, at,
-                GeneratorBlock(steps[current + 1].frequency, steps[current + 1].amplitude, next),
-                tone.gaps, matched, last);
+            outcome = FollowBlock(rec, at, block(steps[current + 1]), tone.gaps, matched, last);
             if (outcome != Outcome::Differs)
                 ++current;
         }
@@ -148,6 +151,42 @@ inline FollowedTone FollowSteps(const Frames& rec, const std::vector<ToneStep>& 
         ++tone.blocks[current];
         time = next;
     }
+}
+
+// The tone from its first frame, which is the silent one just before the first sound.
+inline FollowedTone FollowSteps(const Frames& rec, const std::vector<ToneStep>& steps) {
+    const size_t start = ToneStart(rec);
+    if (start == rec.size()) {
+        FollowedTone silent;
+        silent.start = start;
+        return silent;
+    }
+    return FollowStepsFrom(rec, steps, start, 0);
+}
+
+// The same where the recording may lack the first frames of the stream (a new stream's first
+// frames may never reach the recorder): the first sound is taken as each frame of the first
+// block in turn, and the explanation that covers the most of the recording wins. A tone whose
+// period divides the block fits at several places; only the true one also fits the steps.
+inline FollowedTone FollowStepsLostStart(const Frames& rec, const std::vector<ToneStep>& steps) {
+    size_t sound = 0;
+    while (sound < rec.size() && rec[sound].Silent())
+        ++sound;
+    FollowedTone best = FollowSteps(rec, steps);
+    if (sound == rec.size() || best.explained)
+        return best;
+    double time = 0.0;
+    const Frames first = GeneratorBlock(steps[0].frequency, steps[0].amplitude, time);
+    for (size_t lost = 1; lost < first.size() && lost <= sound; ++lost) {
+        if (!(first[lost] == rec[sound]))
+            continue;
+        const FollowedTone tone = FollowStepsFrom(rec, steps, sound - lost, lost);
+        if (tone.explained || (!best.explained && tone.failedAt > best.failedAt))
+            best = tone;
+        if (best.explained)
+            break;
+    }
+    return best;
 }
 
 }  // namespace test_support

@@ -10,8 +10,10 @@ scripts/with-pulse, whose sink it records."""
 import argparse
 import io
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import numpy as np
@@ -53,7 +55,9 @@ window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [],
   var make = Native.prototype.createScriptProcessor;
   Native.prototype.createScriptProcessor = function () {
     var node = make.apply(this, arguments);
-    node.addEventListener("audioprocess", function (e) { lab.blocks.push(e.playbackTime); });
+    node.addEventListener("audioprocess", function (e) {
+      lab.blocks.push({plays: e.playbackTime, made: e.target.context.currentTime});
+    });
     return node;
   };
   var set = AudioParam.prototype.setValueAtTime;
@@ -110,7 +114,7 @@ class Lab:
     """The packed folder on a server of its own, and a browser that has loaded the lab."""
 
     def __init__(self, package, width=1024, height=768, scale=1, languages="ru-RU,ru",
-                 before_load="", wait_for_title=True, args=()):
+                 before_load="", wait_for_title=True, args=(), env=None):
         self.server = subprocess.Popen(
             [os.path.join(TOP, "scripts", "serve-web"), package, "--port", "0", "--quiet"],
             stdout=subprocess.PIPE, text=True)
@@ -120,7 +124,7 @@ class Lab:
             check(self.url.startswith("http://127.0.0.1:"), "serve-web gave no address")
             self.browser = Browser(width, height, scale,
                                    args=["--accept-lang=" + languages] + list(args),
-                                   before_load=PROBE + before_load)
+                                   env=env, before_load=PROBE + before_load)
             self.started = time.monotonic()
             self.browser.navigate(self.url)
             if wait_for_title:
@@ -504,54 +508,71 @@ def scaling(options):
 
 
 def sound(options):
-    """The tone through the private PulseAudio sink at 44.1 kHz, compared sample for sample with
+    """The tone through a private PulseAudio sink at 44.1 kHz, compared sample for sample with
     FillToneBlock for more than 60 s: 400 Hz at level 1000, then 600 Hz, then level 2000; the
     stop within one block plus 5 ms of the request."""
-    recording = os.path.join(os.environ.get("TMPDIR", "/tmp"), "web-sound-%d.raw" % os.getpid())
-    record = os.environ.get("SI_SOUND_RECORD")
-    check(record, "no sound server (run inside scripts/with-pulse)")
-    with Lab(options.package) as lab, open(recording, "wb") as out:
-        recorder = subprocess.Popen([record], stdout=out)
-        try:
-            lab.click(BUTTONS["experiment"])
-            time.sleep(1)
-            lab.click(SWITCH, settle=False)
-            time.sleep(20)
-            lab.click(FREQUENCY[2], settle=False)
-            time.sleep(20)
-            lab.click(LEVEL[2], settle=False)
-            time.sleep(22)
-            lab.click(SWITCH, settle=False)
-            wait_until(lambda: len(lab.js("window.__lab.silences")) > 0, 5, "the stop request")
-            time.sleep(1.5)
-            probe = lab.js("window.__lab")
-        finally:
-            recorder.terminate()
-            recorder.wait(10)
+    check(os.environ.get("SI_SOUND_KIND") == "pulse", "no sound server (run inside scripts/with-pulse)")
+    work = tempfile.mkdtemp(prefix="web-sound-")
+    recording = os.path.join(work, "recording.raw")
+    # A sink whose every sample goes into a pipe, paced by the clock: nothing is lost when the
+    # recorder is late, as it may be from a sink's monitor on a busy machine.
+    fifo = os.path.join(work, "sink")
+    os.mkfifo(fifo)
+    module = subprocess.run(
+        ["pactl", "load-module", "module-pipe-sink", "file=" + fifo, "sink_name=weblab",
+         "format=s16le", "rate=44100", "channels=2", "use_system_clock_for_timing=yes"],
+        capture_output=True, text=True, timeout=30)
+    check(module.returncode == 0, "no pipe sink: " + module.stderr)
+    env = dict(os.environ, PULSE_SINK="weblab")
     try:
+        with open(recording, "wb") as out:
+            recorder = subprocess.Popen(["cat", fifo], stdout=out)
+            try:
+                with Lab(options.package, env=env) as lab:
+                    lab.click(BUTTONS["experiment"])
+                    time.sleep(1)
+                    lab.click(SWITCH, settle=False)
+                    time.sleep(20)
+                    lab.click(FREQUENCY[2], settle=False)
+                    time.sleep(20)
+                    lab.click(LEVEL[2], settle=False)
+                    time.sleep(22)
+                    lab.click(SWITCH, settle=False)
+                    wait_until(lambda: len(lab.js("window.__lab.silences")) > 0, 5,
+                               "the stop request")
+                    time.sleep(1.5)
+                    probe = lab.js("window.__lab")
+            finally:
+                subprocess.run(["pactl", "unload-module", module.stdout.strip()], timeout=30)
+                recorder.wait(10)
         result = subprocess.run([os.path.join(options.tools, "tone_steps"), recording,
                                  "400:1000", "600:1000", "600:2000"],
                                 capture_output=True, text=True, timeout=120)
     finally:
-        if not os.environ.get("SI_KEEP_RECORDING"):
-            os.remove(recording)
+        if os.environ.get("SI_KEEP_RECORDING"):
+            print("recording kept in", recording)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
     print(result.stdout.strip(), result.stderr.strip())
     check(result.returncode == 0, "the recording is not the generator's tone: " + result.stderr)
     fields = result.stdout.split()
-    start, end = int(fields[1]), int(fields[3])
-    blocks = [int(b) for b in fields[5:8]]
-    gaps = int(fields[9])
+    start, lost, end = int(fields[1]), int(fields[3]), int(fields[5])
+    blocks = [int(b) for b in fields[7:10]]
+    gaps = int(fields[11])
     check(gaps == 0, "%d samples are missing inside the tone" % gaps)
+    # The recorder may miss the very first frames of a new stream (PulseAudio's monitor does);
+    # from there on nothing is missing.
+    check(lost < 2048, "the recording lacks %d frames of the tone's start" % lost)
     check((end - start) / 44100 >= 60, "the tone lasted only %.1f s" % ((end - start) / 44100))
     check(all(b >= 100 for b in blocks), "too few blocks at a step: %s" % blocks)
 
     # The context's clock and the recording agree to the frame: the tone began when the first
     # block was to play, and ended at the silence set by the stop.
-    first = probe["blocks"][0]
+    first = probe["blocks"][0]["plays"]
     stop = probe["silences"][-1]
-    played = round((stop["when"] - first) * 44100)
-    check(played == end - start,
-          "the sink played %d frames, the context %d" % (end - start, played))
+    frames = round((stop["when"] - first) * 44100)
+    check(frames == end - start,
+          "the sink played %d frames, the context %d" % (end - start, frames))
     delay = stop["when"] - stop["at"]
     print("stop: the sound ended %.1f ms after the request" % (delay * 1000))
     check(0 <= delay <= BLOCK + 0.005, "the sound ended %.1f ms after the stop request" %
@@ -564,8 +585,10 @@ def sound(options):
         print("step %d heard %.1f ms after its click" % (step + 1, heard * 1000))
         check(0 < heard <= 2 * BLOCK + 0.02,
               "step %d was heard %.1f ms after its click" % (step + 1, heard * 1000))
-    # No block made after the request played: the last played began before it.
-    check(first + (end - start - 1) // 2048 * BLOCK <= stop["at"],
+    # No block made after the request played: the callback that made the last one played ran
+    # before it.
+    last = (end - start - 1) // 2048
+    check(probe["blocks"][last]["made"] <= stop["at"],
           "a block made after the stop request played")
 
 

@@ -4,9 +4,11 @@
 // next one; the last block may be cut short where the generator was switched off. Silence may
 // stand only before and after the tone.
 //   tone_steps RECORDING FREQUENCY:AMPLITUDE [FREQUENCY:AMPLITUDE...]
-// Prints one line "start S end E blocks B1 B2 ... gaps G": the tone's first frame, the frame
-// after its last, the whole blocks at each step, the silent frames inside the tone. Exit
-// status 0 when the recording is all explained, 1 otherwise (with the reason).
+// The recorder may miss the first frames of the stream; the tone is then found by its first
+// sound. Prints one line "start S lost L end E blocks B1 B2 ... gaps G": the tone's first frame
+// (where it would be, had none been missed), the frames missed, the frame after its last, the
+// whole blocks at each step, the silent frames inside the tone. Exit status 0 when the
+// recording is all explained, 1 otherwise (with the reason).
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
         steps.push_back(step);
     }
     const Frames rec = ReadRecording(argv[1]);
-    const FollowedTone tone = FollowSteps(rec, steps);
+    const FollowedTone tone = FollowStepsLostStart(rec, steps);
     if (tone.start == rec.size()) {
         std::fprintf(stderr, "the recording is silent (%zu frames)\n", rec.size());
         return 1;
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
                      tone.matched);
         return 1;
     }
-    std::printf("start %zu end %zu blocks", tone.start, tone.end);
+    std::printf("start %zu lost %zu end %zu blocks", tone.start, tone.lost, tone.end);
     for (long b : tone.blocks)
         std::printf(" %ld", b);
     std::printf(" gaps %zu\n", tone.gaps);
