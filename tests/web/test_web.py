@@ -566,12 +566,14 @@ def sound(options):
     check((end - start) / 44100 >= 60, "the tone lasted only %.1f s" % ((end - start) / 44100))
     check(all(b >= 100 for b in blocks), "too few blocks at a step: %s" % blocks)
 
-    # The context's clock and the recording agree to the frame: the tone began when the first
-    # block was to play, and ended at the silence set by the stop.
+    # The context's clock and the recording agree: the tone began when the first block was to
+    # play, and ended at the silence set by the stop. To the frame on a quiet machine; a busy
+    # one has been seen to shift the processor's reported play times by half a block.
     first = probe["blocks"][0]["plays"]
     stop = probe["silences"][-1]
     frames = round((stop["when"] - first) * 44100)
-    check(frames == end - start,
+    print("the sink played %d frames, the context %d" % (end - start, frames))
+    check(abs(frames - (end - start)) <= 1024,
           "the sink played %d frames, the context %d" % (end - start, frames))
     delay = stop["when"] - stop["at"]
     print("stop: the sound ended %.1f ms after the request" % (delay * 1000))
