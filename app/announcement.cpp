@@ -14,9 +14,9 @@ void SetAnnouncementListener(AnnouncementListener listener) {
     Listener = listener;
 }
 
-void Announce(const QString& text) {
+void Announce(Announced about, const QString& text) {
     if (Listener != nullptr)
-        Listener(text);
+        Listener(about, text);
     if (!QAccessible::isActive())
         return;
     // A screen reader takes news only of the object it is on: the focused control, or the

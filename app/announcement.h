@@ -5,11 +5,15 @@
 
 #include <QString>
 
+// What an announcement is about: a listener that says it where no control has the focus (a web
+// page's live region) gives the words their sense by it.
+enum class Announced { Screen, Switch, Frequency, Level, Microphone, Check };
+
 // Says text to a listening screen reader, through the control that has the keyboard focus, so
 // that the reader speaks it as news of the control the student is on. Listeners hear it too.
-void Announce(const QString& text);
+void Announce(Announced about, const QString& text);
 
 // Hears every announcement, whether or not a screen reader listens (tests, a page's live
 // region); null for none.
-using AnnouncementListener = void (*)(const QString& text);
+using AnnouncementListener = void (*)(Announced about, const QString& text);
 void SetAnnouncementListener(AnnouncementListener listener);

@@ -259,32 +259,32 @@ void EnterScreen(TForm1& form, QWidget* screen) {
     } else if (screen == form.P3) {
         form.Button8->setFocus(Qt::OtherFocusReason);
     } else {
-        Announce(screen->accessibleName());
+        Announce(Announced::Screen, screen->accessibleName());
     }
 }
 
 void AnnounceSwitch(const TForm1& /*form*/) {
-    Announce(SwitchState());
+    Announce(Announced::Switch, SwitchState());
 }
 
 void AnnounceFrequency(const TForm1& form) {
     TellChoices(FrequencyButtons(form));
-    Announce(form.Lbl_ton->text());
+    Announce(Announced::Frequency, form.Lbl_ton->text());
 }
 
 void AnnounceLevel(const TForm1& form) {
     TellChoices(LevelButtons(form));
-    Announce(TForm1::tr("уровень %1").arg(form.Lbl_lev->text()));
+    Announce(Announced::Level, TForm1::tr("уровень %1").arg(form.Lbl_lev->text()));
 }
 
 void AnnounceCheck(const TForm1& form) {
     const QString result = form.Lbl_prov->text();
-    Announce(result.isEmpty() ? TForm1::tr("пусто") : result);
+    Announce(Announced::Check, result.isEmpty() ? TForm1::tr("пусто") : result);
 }
 
 void AnnounceMicrophoneStep(const TForm1& form, const QString& levelBefore) {
     QString said = MicrophoneReading(form);
     if (form.Lbl_lev->text() != levelBefore)
         said += TForm1::tr(", уровень %1").arg(form.Lbl_lev->text());
-    Announce(said);
+    Announce(Announced::Microphone, said);
 }

@@ -2,7 +2,6 @@
 // instruments they redraw.
 #include "experiment_generator.h"
 
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <system_error>
@@ -13,6 +12,7 @@
 #include "instruments/level_meter.h"
 #include "instruments/oscilloscope.h"
 #include "mainUnit.h"
+#include "message_box.h"
 #include "model/experiment.h"
 #include "platform/sound_device.h"
 
@@ -24,9 +24,7 @@ void SwitchOn(TForm1& form) {
     ExperimentState.GeneratorOn = 1;
     form.Button8->setText(TForm1::tr("выкл"));
     if (!PlaybackDeviceAvailable()) {
-        QMessageBox box(QMessageBox::NoIcon, form.windowTitle(),
-                        TForm1::tr("Ошибка аудиоустройства"), QMessageBox::Ok, &form);
-        box.exec();
+        ShowMessage(&form, TForm1::tr("Ошибка аудиоустройства"));
         return;
     }
     // The earlier thread has ended before its channels' time is touched again.
@@ -42,7 +40,7 @@ void SwitchOn(TForm1& form) {
     } catch (const std::system_error& error) {
         // The system would make no thread: say so and stay on without sound, rather than let the
         // error end the program with the display mode still switched.
-        QMessageBox::critical(&form, form.windowTitle(), QString::fromLocal8Bit(error.what()));
+        ShowError(&form, QString::fromLocal8Bit(error.what()));
         return;
     }
     form.urov();
@@ -144,7 +142,11 @@ void TForm1::connectGeneratorPanel() {
         {Button15, &TForm1::Button15Click, AnnounceLevel},
         {Button16, &TForm1::Button16Click, AnnounceLevel},
     };
-    for (const auto& [button, click, then] : buttons) {
+    // Not a structured binding: the web edition's compiler cannot capture one.
+    for (const auto& entry : buttons) {
+        QPushButton* const button = entry.Button;
+        const Handler click = entry.Click;
+        const Announcement then = entry.Then;
         connect(button, &QPushButton::clicked, this, [this, button, click, then] {
             (this->*click)(button);
             then(*this);

@@ -9,7 +9,7 @@
 #include "ui_mainUnit.h"
 #include "widgets.h"
 
-#include "audio/service_thread.h"
+#include "audio/generator.h"
 #include "platform/display_mode.h"
 
 class TForm1 : public QWidget, public Ui::TForm1Layout {

@@ -3,23 +3,10 @@
 #include <chrono>
 
 #include "audio/floating_point.h"
+#include "audio/make_block.h"
 #include "audio/tone.h"
 #include "platform/pages.h"
 #include "platform/sound_device.h"
-
-namespace {
-
-// Each channel's Waveform, Frequency and Amplitude are read once, the left channel's before the
-// left block is made and the right channel's after it.
-void MakeBlock(int16_t* stereo, int16_t* left, int16_t* right) {
-    FillToneBlock(left, LeftTone.waveform(), LeftTone.frequency(), LeftTone.amplitude(),
-                  kStereoBlockWords, LeftTone.Time);
-    FillToneBlock(right, RightTone.waveform(), RightTone.frequency(), RightTone.amplitude(),
-                  kStereoBlockWords, RightTone.Time);
-    InterleaveChannels(stereo, left, right, kStereoBlockWords);
-}
-
-}  // namespace
 
 void TServiceThread::Execute() {
     UseSynthesisFloatingPoint();
@@ -32,14 +19,7 @@ void TServiceThread::Execute() {
 }
 
 void TServiceThread::Play(SoundOutput& device) {
-    StreamFormat format{};
-    format.formatTag = kFormatPcm;
-    format.channels = 2;
-    format.samplesPerSec = kSampleRate;
-    format.bitsPerSample = 16;
-    format.blockAlign = format.bitsPerSample / 8 * format.channels;
-    format.avgBytesPerSec = format.blockAlign * format.samplesPerSec;
-    format.extraSize = 0;
+    const StreamFormat format = GeneratorStreamFormat();
 
     // Declared before the device is opened, so it ends after the device is closed.
     BlockNotice notice;

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>TCalculatorWindow</name>
+    <message>
+        <source>Калькулятор</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Запятая</source>
+        <translation>Decimal comma</translation>
+    </message>
+    <message>
+        <source>Разделить</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Умножить</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Вычесть</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>Прибавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Равно</source>
+        <translation>Equals</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1 Гц</source>
@@ -227,6 +270,29 @@ Enter the result in the field and check it.</translation>
     <message>
         <source>Длина хода правой волны</source>
         <translation>Path of the right wave</translation>
+    </message>
+</context>
+<context>
+    <name>TPageAnnouncer</name>
+    <message>
+        <source>Генератор включён</source>
+        <translation>Generator on</translation>
+    </message>
+    <message>
+        <source>Генератор выключен</source>
+        <translation>Generator off</translation>
+    </message>
+    <message>
+        <source>Микрофон: %1</source>
+        <translation>Microphone: %1</translation>
+    </message>
+    <message>
+        <source>Длина волны по расчёту: %1 см</source>
+        <translation>Calculated wavelength: %1 cm</translation>
+    </message>
+    <message>
+        <source>Частота %1</source>
+        <translation>Frequency %1</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,7 @@ std::vector<Heard>& HeardEvents() {
     static std::vector<Heard> heard;
     return heard;
 }
-Texts& Announced() {
+Texts& AnnouncedTexts() {
     static Texts announced;
     return announced;
 }
@@ -46,8 +46,8 @@ void Listen(QAccessibleEvent* event) {
     HeardEvents().push_back(h);
 }
 
-void ListenToAnnouncements(const QString& text) {
-    Announced().push_back(text.toStdString());
+void ListenToAnnouncements(Announced /*about*/, const QString& text) {
+    AnnouncedTexts().push_back(text.toStdString());
 }
 
 void NoModeChange(uint16_t, uint16_t) {}
@@ -69,7 +69,7 @@ class ScreenReader : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         form->Button2->click();
         HeardEvents().clear();
-        Announced().clear();
+        AnnouncedTexts().clear();
     }
     void TearDown() override {
         form.reset();
@@ -143,7 +143,7 @@ TEST_F(ScreenReader, TheScreensArePanesAndTheirButtonsTakeTheStudentIn) {
     // The title screen has nothing to take the focus: its name is said.
     form->Button4->setFocus();
     form->Button4->click();
-    EXPECT_EQ(Announced(), Texts{"Заставка"});
+    EXPECT_EQ(AnnouncedTexts(), Texts{"Заставка"});
 }
 
 TEST_F(ScreenReader, TheMicrophoneSaysItsReadingsAtEachKey) {
@@ -155,15 +155,15 @@ TEST_F(ScreenReader, TheMicrophoneSaysItsReadingsAtEachKey) {
     // At the start, 400 Hz: the seventh maximum, the level doubled from the layout's 800.
     key(form->Img_polz, Qt::Key_Home);
     key(form->Img_polz, Qt::Key_Home);
-    EXPECT_EQ(Announced(),
+    EXPECT_EQ(AnnouncedTexts(),
               (Texts{"246 см, 828 см, максимум 7, уровень 2000", "246 см, 828 см, максимум 7"}))
         << "the level is said where it changed only";
     EXPECT_EQ(mic->text(QAccessible::Description).toStdString(), "246 см, 828 см, максимум 7");
     // With the generator off the fields stay, and the microphone still tells where it stands.
-    Announced().clear();
+    AnnouncedTexts().clear();
     ExperimentState.GeneratorOn = 0;
     key(form->Img_polz, Qt::Key_Right);
-    EXPECT_EQ(Announced(), Texts{"246 см, 827 см"});
+    EXPECT_EQ(AnnouncedTexts(), Texts{"246 см, 827 см"});
     EXPECT_EQ(form->Ed_b->text(), QString("828"));
 }
 
@@ -173,9 +173,9 @@ TEST_F(ScreenReader, TheSwitchTellsItsState) {
     ASSERT_NE(button->actionInterface(), nullptr);
     for (const char* state : {"вкл", "выкл"}) {
         SCOPED_TRACE(state);
-        Announced().clear();
+        AnnouncedTexts().clear();
         button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        EXPECT_EQ(Announced(), Texts{state});
+        EXPECT_EQ(AnnouncedTexts(), Texts{state});
         EXPECT_EQ(button->text(QAccessible::Description).toStdString(), state);
         EXPECT_EQ(button->state().checked, ExperimentState.GeneratorOn == 1);
     }
@@ -187,7 +187,7 @@ TEST_F(ScreenReader, TheFrequencyAndLevelButtonsTellWhichIsSelected) {
     EXPECT_FALSE(accessible(form->Button11)->state().checked);
     form->Button11->click();
     form->Button16->click();
-    EXPECT_EQ(Announced(), (Texts{"600 Гц", "уровень 4000"}));
+    EXPECT_EQ(AnnouncedTexts(), (Texts{"600 Гц", "уровень 4000"}));
     EXPECT_FALSE(accessible(form->Button12)->state().checked);
     EXPECT_TRUE(accessible(form->Button11)->state().checked);
     EXPECT_TRUE(accessible(form->Button16)->state().checked);
@@ -204,7 +204,7 @@ TEST_F(ScreenReader, CheckSaysItsResultEachTime) {
     form->Ed_o->setText("83");
     form->Button6->click();
     form->Button6->click();
-    EXPECT_EQ(Announced(), (Texts{"пусто", shown, shown}));
+    EXPECT_EQ(AnnouncedTexts(), (Texts{"пусто", shown, shown}));
 }
 
 TEST_F(ScreenReader, NoValueChangeGoesWhereTheBridgeWouldDropIt) {

@@ -29,7 +29,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../support/wait.bash
 source "$here/../support/wait.bash"
 without_wayland=$here/../support/without-qt-wayland
-compare=$here/../windows/compare_screens.py
+compare=$here/../support/compare_screens.py
 work=$(mktemp -d "${TMPDIR:-/tmp}/test-wayland.XXXXXX")
 pid=""
 recorder=""

@@ -99,7 +99,8 @@ case $scenario in
         shot procedure
         click 337 644 # "Эксперимент"
         shot experiment
-        /usr/bin/python3 "$here/compare_screens.py" --gdi "$references" "$work" || fail "the screens differ"
+        /usr/bin/python3 "$here/../support/compare_screens.py" --gdi "$references" "$work" ||
+            fail "the screens differ"
 
         click 473 644 # "Калькулятор"
         wait_for 100 test -s "$SI_CALC_LOG" || fail "no calculator started"

@@ -20,10 +20,27 @@ OWN_LIMIT = 0.07
 GDI_LIMITS = {"procedure": 0.10}
 
 
-def cells(path):
-    grey = np.asarray(Image.open(path).convert("L"), dtype=float)
+def cells(picture):
+    """picture: a file name or an RGB array."""
+    image = Image.open(picture) if isinstance(picture, str) else Image.fromarray(picture)
+    grey = np.asarray(image.convert("L"), dtype=float)
     h, w = grey.shape[0] // 8 * 8, grey.shape[1] // 8 * 8
     return grey[:h, :w].reshape(h // 8, 8, w // 8, 8).mean(axis=(1, 3))
+
+
+def matches(references, shots, limits=None):
+    """references: the folder of the Linux pictures; shots: screen name to file or array, for
+    the screens to compare; limits: a screen's own limit where it is not OWN_LIMIT."""
+    limits = limits or {}
+    ref = {s: cells(f"{references}/{s}.png") for s in SCREENS}
+    ok = True
+    for s, picture in shots.items():
+        shot = cells(picture)
+        shares = {r: float((np.abs(shot - ref[r]) > 24).mean()) for r in SCREENS}
+        print(s, " ".join(f"{r}={v:.3f}" for r, v in shares.items()))
+        if shares[s] > limits.get(s, OWN_LIMIT) or min(shares, key=shares.get) != s:
+            ok = False
+    return ok
 
 
 def main():
@@ -33,15 +50,8 @@ def main():
         limits = GDI_LIMITS
         args = args[1:]
     references, shots = args[0], args[1]
-    ref = {s: cells(f"{references}/{s}.png") for s in SCREENS}
-    ok = True
-    for s in args[2:] or SCREENS:
-        shot = cells(f"{shots}/{s}.png")
-        shares = {r: float((np.abs(shot - ref[r]) > 24).mean()) for r in SCREENS}
-        print(s, " ".join(f"{r}={v:.3f}" for r, v in shares.items()))
-        if shares[s] > limits.get(s, OWN_LIMIT) or min(shares, key=shares.get) != s:
-            ok = False
-    return 0 if ok else 1
+    screens = args[2:] or SCREENS
+    return 0 if matches(references, {s: f"{shots}/{s}.png" for s in screens}, limits) else 1
 
 
 if __name__ == "__main__":
