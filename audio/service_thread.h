@@ -2,6 +2,9 @@
 // frames, two blocks in flight, until it is asked to stop.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "audio/tone.h"
 #include "platform/sound_output.h"
 #include "platform/thread.h"
@@ -25,6 +28,12 @@ class TServiceThread : public TThread {
     // device: where the tone goes; null plays through ALSA's default device.
     explicit TServiceThread(SoundOutput* device = nullptr) : device_(device) {}
 
+    // Plain counts, readable at any time: underruns (the device ran out of frames, and the
+    // stream went on with the next block, each a gap in the tone), and recoveries (the device
+    // was lost, closed and opened again).
+    uint32_t Underruns() const { return underruns_.load(std::memory_order_relaxed); }
+    uint32_t Recoveries() const { return recoveries_.load(std::memory_order_relaxed); }
+
   protected:
     void Execute() override;
 
@@ -35,8 +44,11 @@ class TServiceThread : public TThread {
     bool OpenDevice(SoundOutput& device, const StreamFormat& format, BlockNotice& notice);
     Awaited AwaitNotice(SoundOutput& device, BlockNotice& notice);
     bool Pause(int ms);
+    void Count(std::atomic<uint32_t>& counter, uint32_t n);
 
     SoundOutput* device_;
+    std::atomic<uint32_t> underruns_{0};
+    std::atomic<uint32_t> recoveries_{0};
 };
 
 using ServiceThreadPtr = ThreadPtr<TServiceThread>;
