@@ -158,7 +158,10 @@ TEST(Lesson, TheToneHoldsSampleForSample) {
                     phase.LargestTurnDegrees());
     }
     EXPECT_GE(heard, 60.0) << "seconds of the tone followed";
+    // A move of the microphone reaches the sink within the next block and what the device holds
+    // when it is written: about 113 ms.
     const double most = FramesMs(device.mostHeld.load());
+    EXPECT_LE(kBlockMs + most, 115.0) << "ms from a move of the microphone to the sink, at most";
     std::printf(
         "%ld blocks, %d microphone moves, %u underruns, %u recoveries, %.2f wake-ups per block; "
         "the device held %.1f to %.1f ms at a write, so a move reaches the sink within %.1f ms "

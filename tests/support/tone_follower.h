@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -129,15 +130,18 @@ class ToneFollower {
         return it->second[c].data() + t * kBlockFrames;
     }
 
-    // Block b's start time as the generator's Time has it: advanced block after block.
+    // Block b's start time as the generator's Time has it: advanced block after block. Kept from
+    // the lowest block any place in the stream can come back to, so that a long run stays small.
     double BlockTime(long block) {
-        while (static_cast<long>(times_.size()) <= block) {
+        while (timesFrom_ + static_cast<long>(times_.size()) <= block) {
             double time = times_.back();
             int16_t scratch[kBlockFrames];
             FillToneBlock(scratch, wfSine, 0, 0, kStereoBlockWords, time);
             times_.push_back(time);
         }
-        return times_[block];
+        if (block < timesFrom_)
+            std::abort();  // forgotten: a follower never looks back that far
+        return times_[static_cast<size_t>(block - timesFrom_)];
     }
 
     uint32_t AllTones(int c) const {
@@ -290,6 +294,10 @@ class ToneFollower {
         const long keepFrom = lowest / kBlockFrames - 1;
         while (!cache_.empty() && cache_.begin()->first < keepFrom)
             cache_.erase(cache_.begin());
+        while (times_.size() > 1 && timesFrom_ < keepFrom) {
+            times_.pop_front();
+            ++timesFrom_;
+        }
     }
 
     using Block = std::array<std::vector<int16_t>, 2>;
@@ -299,7 +307,8 @@ class ToneFollower {
     std::vector<Hypothesis> hypotheses_;
     std::vector<std::array<int16_t, 2>> probe_;
     std::map<long, Block> cache_;
-    std::vector<double> times_{0.0};
+    std::deque<double> times_{0.0};
+    long timesFrom_ = 0;
     std::vector<Fault> faults_;
     std::array<std::array<long, kMaxTones>, 2> lastBlocks_{};
     long recorded_ = 0;
