@@ -9,10 +9,13 @@
 #include "platform/sound_output.h"
 #include "platform/thread.h"
 
-// A wait for the block-done notice gives up after this long (about two blocks); a stop request
-// is then answered at once. A device that stays silent is waited for as long as the switch is
-// on: a sound server may stall for seconds and go on.
-inline constexpr int kNoticeWaitMs = 100;
+// A wait for the block-done notice gives up after a block's time, and a stop request is then
+// answered at once: so a stop is answered within a block also while the device takes nothing (a
+// sound server that stalls, or starts a stream late), while a device that plays gives its notice
+// first. A device that stays silent is waited for as long as the switch is on: a sound server
+// may stall for seconds and go on.
+inline constexpr int kNoticeWaitMs = (1000 * kBlockFrames + kSampleRate - 1) / kSampleRate;
+static_assert(kNoticeWaitMs == 47);
 
 // A device that is gone (or refuses to open) is closed and opened again this often until it
 // plays, so that a sound server started or restarted later is found.

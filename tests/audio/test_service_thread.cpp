@@ -277,7 +277,7 @@ TEST_P(GeneratorOnStalledDevice, WaitsUntilTheStopAndThenEndsWithinItsBound) {
     thread = CreateServiceThread(device);
     // Longer than any limit a device was given before: several seconds of waits or tries.
     ASSERT_TRUE(
-        WaitUntil([&] { return device.waits.load() >= 45 || device.opens.load() >= 6; }, 60s));
+        WaitUntil([&] { return device.waits.load() >= 100 || device.opens.load() >= 6; }, 60s));
     EXPECT_FALSE(thread->Finished());
     const auto stopAt = Clock::now();
     thread->Terminate();
