@@ -228,13 +228,15 @@ long long AlsaOutput::NanosUntilDue() {
     const long long halfBlock = NanosFor(block_) / 2;
     // The delay: what the device plays before a frame written now, its buffer and what a sound
     // server holds beyond it (PipeWire's graph, a fraction of a block), reported as it plays.
+    // After a write the device holds a block more than is due, so the next look is a block on:
+    // one wake-up per block.
     const unsigned long held = Clamped(delay, filled_ + block_ + 1);
     if (held <= filled_ + block_) {
         queued_ = held;
         if (queued_ <= due_)
             return 0;
         const long long ns = NanosFor(queued_ - due_);
-        return ns < kMinSleepNs ? 0 : std::min(ns, halfBlock);
+        return ns < kMinSleepNs ? 0 : std::min(ns, 2 * halfBlock);
     }
     // A sink that holds far more (a Bluetooth headset, a fifth of a second) would hold the
     // next block back for good: there the buffer's own fill counts, which moves in the server's
@@ -295,7 +297,7 @@ void AlsaOutput::ForgetQueue() {
 }
 
 // Sleeps until the device is due for the next block by its own count, then looks again: about
-// two wake-ups per block. The descriptors the device offers for poll are not slept on: PipeWire's
+// one wake-up per block. The descriptors the device offers for poll are not slept on: PipeWire's
 // plugin keeps one readable without room.
 WaitResult AlsaOutput::Wait(BlockNotice& notice, int timeoutMs) {
     if (pcm_ == nullptr)

@@ -352,6 +352,28 @@ TEST_F(GeneratorThread, EachBlockReadsTheChannelsAfresh) {
     }
 }
 
+// The same tone in both channels, the right one a second ahead in its Time: each channel's blocks
+// are its own FillToneBlock sequence, though a block of one is the other's when they are level.
+TEST_F(GeneratorThread, LikeChannelsKeepTheirOwnTime) {
+    constexpr int kBlocks = 6;
+    SwitchOn(LeftTone, kLeft);
+    SwitchOn(RightTone, kLeft);
+    RightTone.Time = 1.0;
+    Capture(kBlocks);
+    thread = CreateServiceThread(device);
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= kBlocks; }));
+    thread.reset();
+    double leftTime = 0.0, rightTime = 1.0;
+    for (int b = 0; b < kBlocks; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(Channel(captured[b].data(), 0), ChannelBlock(kLeft, leftTime));
+        EXPECT_EQ(Channel(captured[b].data(), 1), ChannelBlock(kLeft, rightTime));
+        std::vector<int16_t> scratch(kBlockFrames);
+        FillToneBlock(scratch.data(), wfSine, 0, 0, kStereoBlockWords, leftTime);
+        FillToneBlock(scratch.data(), wfSine, 0, 0, kStereoBlockWords, rightTime);
+    }
+}
+
 // Another thread keeps raising both amplitudes, the right channel's first. A channel block built
 // from one read is constant for a square tone of 0 Hz; reading the left channel before the right
 // can only give the right one the same value or a later one.
