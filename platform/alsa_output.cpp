@@ -225,7 +225,7 @@ long long AlsaOutput::NanosUntilDue() {
     filled_ = buffer_ - Clamped(avail, buffer_);
     if (filled_ < filledAfterFeed_)
         recoveries_ = 0;  // it has played since the last write
-    const long long halfBlock = NanosFor(block_) / 2;
+    const long long blockNs = NanosFor(block_);
     // The delay: what the device plays before a frame written now, its buffer and what a sound
     // server holds beyond it (PipeWire's graph, a fraction of a block), reported as it plays.
     // After a write the device holds a block more than is due, so the next look is a block on:
@@ -236,7 +236,7 @@ long long AlsaOutput::NanosUntilDue() {
         if (queued_ <= due_)
             return 0;
         const long long ns = NanosFor(queued_ - due_);
-        return ns < kMinSleepNs ? 0 : std::min(ns, 2 * halfBlock);
+        return ns < kMinSleepNs ? 0 : std::min(ns, blockNs);
     }
     // A sink that holds far more (a Bluetooth headset, a fifth of a second) would hold the
     // next block back for good: there the buffer's own fill counts, which moves in the server's
@@ -244,7 +244,7 @@ long long AlsaOutput::NanosUntilDue() {
     queued_ = filled_;
     if (queued_ <= due_)
         return 0;
-    return std::clamp(NanosFor(queued_ - due_), halfBlock / 2, halfBlock);
+    return std::clamp(NanosFor(queued_ - due_), blockNs / 4, blockNs / 2);
 }
 
 // While a written block waits for room: how long until the device should have taken it; 0 after
