@@ -1,35 +1,32 @@
-// What a screen reader learns of the experiment screen beyond names and descriptions: the
-// microphone as a slider whose value is its two path lengths, the generator switch as a
-// checkable button, and the changes of the readings.
+// The window as a screen reader meets it: the three screens as panes that it follows the focus
+// into, the theory and procedure as one text to read, the generator switch with its state, the
+// frequency and level buttons as choices that tell which one is selected, the microphone as a
+// slider described by its readings; and what is announced after each of the student's steps.
 #pragma once
 
 #include <QString>
 
-class QObject;
 class QWidget;
 class TForm1;
 
-// Puts the experiment's accessible objects in place; once per program, before any is asked for.
+// Puts the window's accessible objects in place; once per program, before any is asked for.
 void InstallExperimentAccessibility();
 
-// The microphone's accessible value: its path lengths, "472 см, 472 см".
-QString MicrophoneValue(const TForm1& form);
+// The microphone's readings: "246 см, 828 см, максимум 7" with the generator on (the maximum at
+// one only), its two path lengths with the generator off.
+QString MicrophoneReading(const TForm1& form);
 
-// Tells a listening screen reader that a control's value is now value.
-void AnnounceValue(QObject* control, const QString& value);
+// "вкл" while the generator is on, "выкл" while it is off.
+QString SwitchState();
 
-// Tells a listening screen reader the microphone's new value; nothing is worked out otherwise,
-// since it runs at every step of a drag.
-void AnnounceMicrophone(const TForm1& form);
+// A screen has just been shown by its button: the student is taken to its first control (the
+// start of the text, the generator switch), or hears its name where it has none.
+void EnterScreen(TForm1& form, QWidget* screen);
 
-// Tells a listening screen reader that the generator switch is now on or off.
-void AnnounceSwitch(QWidget* button);
-
-// Sets a label's or a field's text and, when it changed, tells a screen reader.
-template <typename Widget>
-void SetTextAnnounced(Widget* widget, const QString& text) {
-    const bool changed = widget->text() != text;
-    widget->setText(text);
-    if (changed)
-        AnnounceValue(widget, text);
-}
+// What is said after a step of the student's, once its handler has run.
+void AnnounceSwitch(const TForm1& form);
+void AnnounceFrequency(const TForm1& form);
+void AnnounceLevel(const TForm1& form);
+void AnnounceCheck(const TForm1& form);
+// A step of the microphone by a key: its readings, and the level where the step changed it.
+void AnnounceMicrophoneStep(const TForm1& form, const QString& levelBefore);

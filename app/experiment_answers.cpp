@@ -152,8 +152,6 @@ void TForm1::Button6Click(QObject* /*Sender*/) {
     QString caption = QString::number(reference, 'f', 2);
     caption.replace(QLatin1Char('.'), DecimalSeparator);
     Lbl_prov->setText(caption);
-    // Said every time, also when the same number shows again.
-    AnnounceValue(Lbl_prov, caption);
 }
 
 void TForm1::Button7Click(QObject* /*Sender*/) {
@@ -166,7 +164,11 @@ void TForm1::Button7Click(QObject* /*Sender*/) {
 
 void TForm1::connectAnswerSheet() {
     DecimalSeparator = QLocale::system().decimalPoint();
-    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(Button6); });
+    // The result is said every time, also when the same number shows again, or none.
+    connect(Button6, &QPushButton::clicked, this, [this] {
+        Button6Click(Button6);
+        AnnounceCheck(*this);
+    });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(Button7); });
 
     auto* keys = new AnswerKeyFilter(this);

@@ -91,9 +91,11 @@ class MicrophoneKeys : public QObject {
         }
         if (KeysDragging)
             Rest.start();
+        const QString level = Form->Lbl_lev->text();
         // As a cursor moved by the distance, with the grab offset of the drag kept.
         Form->Img_polzMouseMove(mic, key->modifiers(), DragStartX + *target - mic->x(), 0);
         Form->Img_polzMouseMove(mic, key->modifiers(), DragStartX, 0);
+        AnnounceMicrophoneStep(*Form, level);
         return true;
     }
 
@@ -141,12 +143,12 @@ void EndRays(TXorCanvas* canvas) {
 void TForm1::reson() {
     const InterferenceReading r =
         EvaluateInterference(Img_polz->x(), ExperimentState.WaveLengthCm, ExperimentState.Level);
-    SetTextAnnounced(Ed_a, QString::number(r.LeftPathCm));
-    SetTextAnnounced(Ed_b, QString::number(r.RightPathCm));
-    SetTextAnnounced(Ed_v, r.MaximumNumber ? QString::number(*r.MaximumNumber) : QString());
+    Ed_a->setText(QString::number(r.LeftPathCm));
+    Ed_b->setText(QString::number(r.RightPathCm));
+    Ed_v->setText(r.MaximumNumber ? QString::number(*r.MaximumNumber) : QString());
     LeftTone.setAmplitude(r.ChannelAmplitude);
     RightTone.setAmplitude(r.ChannelAmplitude);
-    SetTextAnnounced(Lbl_lev, QString::number(r.ChannelAmplitude));
+    Lbl_lev->setText(QString::number(r.ChannelAmplitude));
 }
 
 void TForm1::Img_polzMouseDown(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
@@ -167,10 +169,8 @@ void TForm1::Img_polzMouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shif
         left = MicLeftMax;
     if (left < MicLeftMin)
         left = MicLeftMin;
-    if (left != Img_polz->x()) {
+    if (left != Img_polz->x())
         Img_polz->move(left, Img_polz->y());
-        AnnounceMicrophone(*this);
-    }
     if (ExperimentState.GeneratorOn != 1)
         return;
 

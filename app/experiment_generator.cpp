@@ -2,11 +2,9 @@
 // instruments they redraw.
 #include "experiment_generator.h"
 
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <system_error>
-#include <utility>
 
 #include "audio/tone.h"
 #include "experiment_accessible.h"
@@ -14,6 +12,7 @@
 #include "instruments/level_meter.h"
 #include "instruments/oscilloscope.h"
 #include "mainUnit.h"
+#include "message_box.h"
 #include "model/experiment.h"
 #include "platform/sound_device.h"
 
@@ -24,11 +23,8 @@ namespace {
 void SwitchOn(TForm1& form) {
     ExperimentState.GeneratorOn = 1;
     form.Button8->setText(TForm1::tr("выкл"));
-    AnnounceSwitch(form.Button8);
     if (!PlaybackDeviceAvailable()) {
-        QMessageBox box(QMessageBox::NoIcon, form.windowTitle(),
-                        TForm1::tr("Ошибка аудиоустройства"), QMessageBox::Ok, &form);
-        box.exec();
+        ShowMessage(&form, TForm1::tr("Ошибка аудиоустройства"));
         return;
     }
     // The earlier thread has ended before its channels' time is touched again.
@@ -44,7 +40,7 @@ void SwitchOn(TForm1& form) {
     } catch (const std::system_error& error) {
         // The system would make no thread: say so and stay on without sound, rather than let the
         // error end the program with the display mode still switched.
-        QMessageBox::critical(&form, form.windowTitle(), QString::fromLocal8Bit(error.what()));
+        ShowError(&form, QString::fromLocal8Bit(error.what()));
         return;
     }
     form.urov();
@@ -55,7 +51,6 @@ void SwitchOff(TForm1& form) {
     ExperimentState.GeneratorOn = 0;
     form.urov();
     form.Button8->setText(TForm1::tr("вкл"));
-    AnnounceSwitch(form.Button8);
     if (ServiceThread)
         ServiceThread->Terminate();
     form.Graf();
@@ -76,7 +71,7 @@ void SelectFrequency(TForm1& form, size_t row) {
 
 void SelectLevel(TForm1& form, size_t row) {
     ExperimentState.Level = LevelTable[row];
-    SetTextAnnounced(form.Lbl_lev, QString::number(ExperimentState.Level));
+    form.Lbl_lev->setText(QString::number(ExperimentState.Level));
     RightTone.setAmplitude(ExperimentState.Level);
     LeftTone.setAmplitude(ExperimentState.Level);
     form.urov();
@@ -129,15 +124,32 @@ void TForm1::urov() {
 }
 
 void TForm1::connectGeneratorPanel() {
-    const std::pair<QPushButton*, void (TForm1::*)(QObject*)> buttons[] = {
-        {Button8, &TForm1::Button8Click},   {Button9, &TForm1::Button9Click},
-        {Button10, &TForm1::Button10Click}, {Button11, &TForm1::Button11Click},
-        {Button12, &TForm1::Button12Click}, {Button13, &TForm1::Button13Click},
-        {Button14, &TForm1::Button14Click}, {Button15, &TForm1::Button15Click},
-        {Button16, &TForm1::Button16Click},
+    using Handler = void (TForm1::*)(QObject*);
+    using Announcement = void (*)(const TForm1&);
+    const struct {
+        QPushButton* Button;
+        Handler Click;
+        // What a screen reader hears once the handler has run.
+        Announcement Then;
+    } buttons[] = {
+        {Button8, &TForm1::Button8Click, AnnounceSwitch},
+        {Button9, &TForm1::Button9Click, AnnounceLevel},
+        {Button10, &TForm1::Button10Click, AnnounceLevel},
+        {Button11, &TForm1::Button11Click, AnnounceFrequency},
+        {Button12, &TForm1::Button12Click, AnnounceFrequency},
+        {Button13, &TForm1::Button13Click, AnnounceFrequency},
+        {Button14, &TForm1::Button14Click, AnnounceFrequency},
+        {Button15, &TForm1::Button15Click, AnnounceLevel},
+        {Button16, &TForm1::Button16Click, AnnounceLevel},
     };
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { (this->*handler)(button); });
+    // Not a structured binding: the web edition's compiler cannot capture one.
+    for (const auto& entry : buttons) {
+        QPushButton* const button = entry.Button;
+        const Handler click = entry.Click;
+        const Announcement then = entry.Then;
+        connect(button, &QPushButton::clicked, this, [this, button, click, then] {
+            (this->*click)(button);
+            then(*this);
+        });
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/display_mode_hold.h"
 #include "platform/display_mode_probe.h"
 #include "platform/thread.h"
+#include "platform_plugins.h"
 #include "termination.h"
 #include "termination_deadline.h"
 #include "translations.h"
@@ -68,7 +69,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
 // answer it waits for ever.
 bool HasDisplayToOpen() {
     std::string why;
-    if (DisplayToOpen(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(), why)) {
+    if (DisplayToOpen(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(), QtHasPlatformPlugin,
+                      why)) {
         return true;
     }
     std::fprintf(stderr, "%s: %s\n", ProgramName, why.c_str());
@@ -89,7 +91,7 @@ int RunLaboratory() {
     QApplication::setWindowIcon(ProgramIcon());
     std::optional<DisplayModeHold> hold;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        hold.emplace(ScreenSize{1024, 768});
+        hold.emplace(LaboratoryScreenSize());
     }
     // Outlives the window: the window's end is what may hang.
     std::optional<EndDeadline> deadline;

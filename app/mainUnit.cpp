@@ -10,12 +10,15 @@
 #include <QShortcut>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 
 #include "experiment_accessible.h"
+#include "fixed_layout.h"
 #include "instruments/random.h"
 #include "model/experiment.h"
 #include "platform/display_mode.h"
 #include "platform/launcher.h"
+#include "procedure_reading.h"
 #include "translations.h"
 #include "window_look.h"
 
@@ -53,6 +56,12 @@ QSize ScreenPixels() {
         return QSize();
     }
     return screen->geometry().size() * screen->devicePixelRatio();
+}
+
+// The screen's size in the window's own units, in which it is placed: Qt's device-independent
+// pixels, the screen's pixels over its device pixel ratio.
+QSizeF ScreenInWindowUnits(const QWidget& window) {
+    return QSizeF(ScreenPixels()) / window.devicePixelRatioF();
 }
 
 // The pictures for these screens and this edition: of twice the size where a screen has a device
@@ -95,10 +104,12 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     InstallExperimentAccessibility();
     setupUi(this);
+    // Before a screen reader first asks for the frame's accessible object.
+    new ProcedureReading(GroupBox1, Label9, Label10);
     ApplyWindowLook(*this, *this);
     ChoosePictures(*this);
     setWindowIcon(ProgramIcon());
-    setFixedSize(992, 669);
+    new FixedLayout(*this, QSize(992, 669));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -115,10 +126,20 @@ TForm1::TForm1(QWidget* parent)
                       std::max(label->height(), text.height()));
     }
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    // A screen shown by its button takes the student into it.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        Button1Click(Button1);
+        EnterScreen(*this, P2);
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        Button2Click(Button2);
+        EnterScreen(*this, P3);
+    });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(Button4); });
+    connect(Button4, &QPushButton::clicked, this, [this] {
+        Button4Click(Button4);
+        EnterScreen(*this, P1);
+    });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(Button5); });
     // Alt+F4 closes like the title bar's button also where no window manager handles it.
     auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
@@ -148,7 +169,8 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     const QSize screen = ScreenPixels();
     SavedScreenWidth = static_cast<uint16_t>(screen.width());
     SavedScreenHeight = static_cast<uint16_t>(screen.height());
-    RequestScreenResolution(1024, 768);
+    const ScreenSize mode = LaboratoryScreenSize();
+    RequestScreenResolution(mode.Width, mode.Height);
 }
 
 void TForm1::FormDestroy(QObject* /*Sender*/) {
@@ -192,14 +214,28 @@ QString FrequencyCaption(int32_t frequency) {
 }
 
 void TForm1::showCentred() {
-    const QSize screen = ScreenPixels();
+    // One unit throughout, the window's: at a scale factor of 2 the screen's pixels are halved.
+    // A window larger than the screen keeps its top left corner on it.
+    const auto centre = [this](QSizeF screen, QSize window) {
+        move(static_cast<int>(std::max(0.0, (screen.width() - window.width()) / 2)),
+             static_cast<int>(std::max(0.0, (screen.height() - window.height()) / 2)));
+    };
+    const QSizeF screen = ScreenInWindowUnits(*this);
     if (screen.isValid()) {
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+        centre(screen, size());
     }
     show();
     // Where the system knows the frame once the window is shown (Windows), the frame is centred.
     const QSize outer = frameGeometry().size();
     if (screen.isValid() && outer != size()) {
-        move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+        centre(screen, outer);
     }
+}
+
+ScreenSize LaboratoryScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    // A ratio is a small positive number: the products stay far inside 16 bits.
+    return {static_cast<uint16_t>(std::lround(1024 * ratio)),
+            static_cast<uint16_t>(std::lround(768 * ratio))};
 }

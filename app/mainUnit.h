@@ -9,7 +9,8 @@
 #include "ui_mainUnit.h"
 #include "widgets.h"
 
-#include "audio/service_thread.h"
+#include "audio/generator.h"
+#include "platform/display_mode.h"
 
 class TForm1 : public QWidget, public Ui::TForm1Layout {
     Q_OBJECT
@@ -67,6 +68,11 @@ class TForm1 : public QWidget, public Ui::TForm1Layout {
     // Shows the window centred on the screen in the mode now in force.
     void showCentred();
 };
+
+// The display mode the window is laid out for: 1024 x 768 at a device pixel ratio of 1, as many
+// of the window's own pixels at another (2048 x 1536 at 2), so that it fits the screen it asks
+// for.
+ScreenSize LaboratoryScreenSize();
 
 // The program's icon.
 QIcon ProgramIcon();

@@ -39,9 +39,12 @@ void InstallTranslations(QCoreApplication& app) {
         }
         return;
     }
-    // Context menus and message-box buttons of Qt's widgets in Russian.
+    // Context menus and message-box buttons of Qt's widgets in Russian: Qt's own file, or where
+    // the program has no Qt installation beside it (a browser) the copy compiled in.
     auto* qt = new QTranslator(&app);
-    if (qt->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QLocale russian(QLocale::Russian);
+    if (qt->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qt->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(qt);
 }

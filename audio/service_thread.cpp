@@ -1,42 +1,12 @@
 #include "audio/service_thread.h"
 
 #include <chrono>
-#include <cstring>
 
 #include "audio/floating_point.h"
+#include "audio/make_block.h"
 #include "audio/tone.h"
 #include "platform/pages.h"
 #include "platform/sound_device.h"
-
-namespace {
-
-// Each channel's Waveform, Frequency and Amplitude are read once, the left channel's before the
-// left block is made and the right channel's after it. Both loudspeakers play the same tone in
-// the experiment: where the right channel's block would be the left one's sample for sample (a
-// waveform FillToneBlock makes, the same fields and the same Time), it is copied rather than
-// made again, which halves the cost of a block.
-void MakeBlock(int16_t* stereo, int16_t* left, int16_t* right) {
-    const int32_t waveform = LeftTone.waveform();
-    const int32_t frequency = LeftTone.frequency();
-    const int32_t amplitude = LeftTone.amplitude();
-    const double leftStart = LeftTone.Time;
-    FillToneBlock(left, waveform, frequency, amplitude, kStereoBlockWords, LeftTone.Time);
-    const int32_t rightWaveform = RightTone.waveform();
-    const int32_t rightFrequency = RightTone.frequency();
-    const int32_t rightAmplitude = RightTone.amplitude();
-    const bool made = waveform == wfSilence || waveform == wfSine || waveform == wfSquare;
-    if (made && rightWaveform == waveform && rightFrequency == frequency &&
-        rightAmplitude == amplitude && RightTone.Time == leftStart) {
-        std::memcpy(right, left, kBlockFrames * sizeof *right);
-        RightTone.Time = LeftTone.Time;
-    } else {
-        FillToneBlock(right, rightWaveform, rightFrequency, rightAmplitude, kStereoBlockWords,
-                      RightTone.Time);
-    }
-    InterleaveChannels(stereo, left, right, kStereoBlockWords);
-}
-
-}  // namespace
 
 void TServiceThread::Execute() {
     UseSynthesisFloatingPoint();
@@ -49,15 +19,7 @@ void TServiceThread::Execute() {
 }
 
 void TServiceThread::Play(SoundOutput& device) {
-    StreamFormat format{};
-    format.formatTag = kFormatPcm;
-    format.channels = 2;
-    format.samplesPerSec = kSampleRate;
-    format.bitsPerSample = 16;
-    format.blockAlign = format.bitsPerSample / 8 * format.channels;
-    format.avgBytesPerSec = format.blockAlign * format.samplesPerSec;
-    format.extraSize = 0;
-    format.blockFrames = kBlockFrames;
+    const StreamFormat format = GeneratorStreamFormat();
 
     // Declared before the device is opened, so it ends after the device is closed.
     BlockNotice notice;

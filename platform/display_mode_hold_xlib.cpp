@@ -183,6 +183,11 @@ void Hold(const std::shared_ptr<DisplayModeHold::State>& state, const std::strin
         }
     };
     Display* display = OpenXConnection(name);
+    // Xwayland's mode does not change: nothing to hold there.
+    if (display != nullptr && XIsXwayland(display)) {
+        XCloseDisplay(display);
+        display = nullptr;
+    }
     if (display == nullptr) {
         state->JoinAnswered.Raise();
         awaitLeave();

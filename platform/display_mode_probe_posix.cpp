@@ -3,10 +3,12 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/display_mode_call.h"
 #include "platform/display_mode_probe.h"
@@ -33,11 +35,12 @@ bool XDisplayAnswers() {
 }
 
 bool WaylandDisplayListens() {
+    // As the Wayland client library finds its compositor.
     const char* display = std::getenv("WAYLAND_DISPLAY");
-    if (display == nullptr || *display == '\0') {
+    std::string path = display != nullptr ? display : "wayland-0";
+    if (path.empty()) {
         return false;
     }
-    std::string path = display;
     if (path.front() != '/') {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         if (runtime == nullptr || *runtime == '\0') {
@@ -61,22 +64,95 @@ bool WaylandDisplayListens() {
     return ok;
 }
 
-bool DisplayToOpen(const std::string& platform, std::string& why) {
-    // A platform that needs neither (offscreen, vnc) is left to the toolkit.
-    const bool x11 = platform.empty() || platform.find("xcb") != std::string::npos;
-    const bool wayland = platform.empty() || platform.find("wayland") != std::string::npos;
-    if (!x11 && !wayland) {
-        return true;
+namespace {
+
+bool Set(const char* name) {
+    return std::getenv(name) != nullptr;
+}
+
+bool NonEmpty(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+bool IsWayland(const std::string& name) {
+    return name.rfind("wayland", 0) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> PlatformOrder(const std::string& platform) {
+    std::vector<std::string> order;
+    if (platform.empty()) {
+        // The toolkit's own choice (Qt 6.4): X11 unless the session is a Wayland one.
+        const char* session = std::getenv("XDG_SESSION_TYPE");
+        if (Set("WAYLAND_DISPLAY") ||
+            (session != nullptr && std::strcmp(session, "wayland") == 0)) {
+            order.emplace_back("wayland");
+        }
+        order.emplace_back("xcb");
+        return order;
     }
-    if ((x11 && XDisplayAnswers()) || (wayland && WaylandDisplayListens())) {
-        return true;
+    // "wayland;xcb", "xcb:nograb": names separated by ';', each with its arguments after ':'.
+    size_t begin = 0;
+    while (begin <= platform.size()) {
+        size_t end = platform.find(';', begin);
+        if (end == std::string::npos) {
+            end = platform.size();
+        }
+        std::string name = platform.substr(begin, end - begin);
+        name = name.substr(0, name.find(':'));
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (!name.empty()) {
+            order.push_back(name);
+        }
+        begin = end + 1;
     }
-    const char* display = std::getenv("DISPLAY");
-    why = "there is no X11 or Wayland display to open ";
-    if (display == nullptr || *display == '\0') {
-        why += "(DISPLAY is not set).";
-    } else {
-        why += "(the X server at DISPLAY=" + std::string(display) + " does not answer).";
+    return order;
+}
+
+bool DisplayToOpen(const std::string& platform, PlatformPluginPresent present, std::string& why) {
+    // Asked one after the other, as the toolkit tries them: an X server is only asked when the
+    // toolkit would get to it.
+    bool waylandWithoutPlugin = false;
+    bool x11Tried = false;
+    for (const std::string& name : PlatformOrder(platform)) {
+        const bool wayland = IsWayland(name);
+        x11Tried = x11Tried || name == "xcb";
+        if (!present(name)) {
+            waylandWithoutPlugin = waylandWithoutPlugin || (wayland && WaylandDisplayListens());
+            continue;
+        }
+        if (wayland) {
+            if (WaylandDisplayListens()) {
+                return true;
+            }
+        } else if (name == "xcb") {
+            if (XDisplayAnswers()) {
+                return true;
+            }
+        } else {
+            // A platform that needs neither (offscreen, vnc) is left to the toolkit.
+            return true;
+        }
     }
+    std::vector<std::string> reasons;
+    if (waylandWithoutPlugin) {
+        reasons.emplace_back(
+            "the Wayland display needs Qt's Wayland plugin, Debian package qt6-wayland");
+    }
+    if (x11Tried || reasons.empty()) {
+        reasons.emplace_back(!NonEmpty("DISPLAY")
+                                 ? "DISPLAY is not set"
+                                 : "the X server at DISPLAY=" +
+                                       std::string(std::getenv("DISPLAY")) + " does not answer");
+    }
+    why = "there is no X11 or Wayland display to open (" + reasons.front();
+    for (size_t i = 1; i < reasons.size(); ++i) {
+        why += "; " + reasons[i];
+    }
+    why += ").";
     return false;
 }

@@ -14,7 +14,12 @@ inline constexpr std::chrono::milliseconds kXCallBound(1500);
 // The size the screen shows now; zeros without RandR.
 ScreenSize XCurrentScreenSize(Display* display);
 
-// Switches to an offered size; another size, or no RandR, changes nothing.
+// Xwayland: its modes are only emulated for its own clients, and a request for one answers
+// Success and changes nothing on the screen. Known by its extension, or by its outputs' names.
+bool XIsXwayland(Display* display);
+
+// Switches to an offered size; another size, no RandR, or Xwayland, changes nothing (and on
+// Xwayland nothing is asked).
 void XSetScreenSize(Display* display, uint16_t Width, uint16_t Height);
 
 // The X display DISPLAY names, read on the caller's thread; empty when unset.

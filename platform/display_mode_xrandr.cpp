@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/display_mode.h"
 #include "platform/display_mode_call.h"
@@ -48,6 +49,35 @@ Display* OpenXConnection(const std::string& name) {
                           static_cast<Display*>(nullptr), kXCallBound);
 }
 
+bool XIsXwayland(Display* display) {
+    int opcode = 0;
+    int event = 0;
+    int error = 0;
+    if (XQueryExtension(display, "XWAYLAND", &opcode, &event, &error) != 0) {
+        return true;
+    }
+    // Before the extension (Xwayland 23), only its outputs' names tell.
+    int major = 0;
+    int minor = 0;
+    if (!HasRandr(display) || XRRQueryVersion(display, &major, &minor) == 0 ||
+        (major == 1 && minor < 3)) {
+        return false;
+    }
+    bool xwayland = false;
+    XRRScreenResources* resources =
+        XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
+    for (int i = 0; resources != nullptr && i < resources->noutput && !xwayland; ++i) {
+        if (XRROutputInfo* output = XRRGetOutputInfo(display, resources, resources->outputs[i])) {
+            xwayland = std::strncmp(output->name, "XWAYLAND", 8) == 0;
+            XRRFreeOutputInfo(output);
+        }
+    }
+    if (resources != nullptr) {
+        XRRFreeScreenResources(resources);
+    }
+    return xwayland;
+}
+
 ScreenSize XCurrentScreenSize(Display* display) {
     if (!HasRandr(display)) {
         return {};
@@ -69,7 +99,7 @@ ScreenSize XCurrentScreenSize(Display* display) {
 }
 
 void XSetScreenSize(Display* display, uint16_t Width, uint16_t Height) {
-    if (!HasRandr(display)) {
+    if (!HasRandr(display) || XIsXwayland(display)) {
         return;
     }
     const XErrorsIgnored quiet;

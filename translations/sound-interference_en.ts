@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>TCalculatorWindow</name>
+    <message>
+        <source>Калькулятор</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Запятая</source>
+        <translation>Decimal comma</translation>
+    </message>
+    <message>
+        <source>Разделить</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Умножить</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Вычесть</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>Прибавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Равно</source>
+        <translation>Equals</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>%1 Гц</source>
@@ -22,6 +65,22 @@
     <message>
         <source>вкл</source>
         <translation>on</translation>
+    </message>
+    <message>
+        <source>, максимум %1</source>
+        <translation>, maximum %1</translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>, уровень %1</source>
+        <translation>, level %1</translation>
     </message>
 </context>
 <context>
@@ -105,20 +164,12 @@ Enter the result in the field and check it.</translation>
         <translation>Microphone</translation>
     </message>
     <message>
-        <source>Перетаскивайте микрофон мышью или двигайте клавишами со стрелками вдоль скамьи</source>
-        <translation>Drag the microphone along the bench with the mouse, or move it with the arrow keys</translation>
-    </message>
-    <message>
         <source>вкл</source>
         <translation>on</translation>
     </message>
     <message>
         <source>Генератор</source>
         <translation>Generator</translation>
-    </message>
-    <message>
-        <source>Включить или выключить звуковой генератор</source>
-        <translation>Switch the sound generator on or off</translation>
     </message>
     <message>
         <source>Уровень 1</source>
@@ -203,6 +254,45 @@ Enter the result in the field and check it.</translation>
     <message>
         <source>Сброс</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Длина хода левой волны</source>
+        <translation>Path of the left wave</translation>
+    </message>
+    <message>
+        <source>Номер максимума</source>
+        <translation>Order of maximum</translation>
+    </message>
+    <message>
+        <source>Длина волны</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>Длина хода правой волны</source>
+        <translation>Path of the right wave</translation>
+    </message>
+</context>
+<context>
+    <name>TPageAnnouncer</name>
+    <message>
+        <source>Генератор включён</source>
+        <translation>Generator on</translation>
+    </message>
+    <message>
+        <source>Генератор выключен</source>
+        <translation>Generator off</translation>
+    </message>
+    <message>
+        <source>Микрофон: %1</source>
+        <translation>Microphone: %1</translation>
+    </message>
+    <message>
+        <source>Длина волны по расчёту: %1 см</source>
+        <translation>Calculated wavelength: %1 cm</translation>
+    </message>
+    <message>
+        <source>Частота %1</source>
+        <translation>Frequency %1</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
-#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -75,17 +74,21 @@ TEST_P(AccessibleNames, ScreenReaderAnnouncesWhatTheControlDoes) {
     QAccessibleInterface* item = FindInTree(window, widget);
     ASSERT_NE(item, nullptr) << control.object << " is not reachable from the window";
 
-    // Compared as UTF-8; the message repeats the text so that a mismatch reads plainly.
-    const std::string name = item->text(QAccessible::Name).toStdString();
+    // Compared as UTF-8; the message repeats the text so that a mismatch reads plainly. A
+    // control labelled by a caption is known by the caption, as a screen reader tells it.
+    QAccessibleInterface* named = item;
+    const auto labels = item->relations(QAccessible::Label);
+    if (!labels.isEmpty())
+        named = labels.first().first;
+    const std::string name = named->text(QAccessible::Name).toStdString();
     const std::string description = item->text(QAccessible::Description).toStdString();
     EXPECT_EQ(name, control.name) << control.object << " is announced as \"" << name << '"';
     EXPECT_EQ(description, control.description)
         << control.object << " is described as \"" << description << '"';
     EXPECT_FALSE(item->state().invisible) << control.object << " is hidden on the bench";
-    // A button is announced as one, so the listener knows it can be pressed.
-    if (qobject_cast<QPushButton*>(widget) != nullptr) {
-        EXPECT_EQ(item->role(), QAccessible::Button) << control.object;
-    }
+    // The role tells the listener what the control does: a button is pressed, a choice is
+    // selected, a slider moved, a field typed into.
+    EXPECT_EQ(item->role(), control.role) << control.object;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bench, AccessibleNames,

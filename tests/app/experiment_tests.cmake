@@ -47,6 +47,16 @@ gtest_discover_tests(experiment_tests
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 
+# The web edition's own parts, here on the offscreen platform: its calculator window and the
+# sentences its page's live region gets (the generator is switched on, on the null device).
+add_executable(window_web_test test_web_window.cpp)
+target_link_libraries(window_web_test PRIVATE window qt_test_main GTest::gtest Qt6::Test)
+gtest_discover_tests(window_web_test
+    TEST_PREFIX "app."
+    EXTRA_ARGS ${alsa_null} --env LC_ALL=ru_RU.UTF-8
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
+    DISCOVERY_TIMEOUT 60)
+
 # Heard through a private PulseAudio server (scripts/with-pulse).
 add_executable(experiment_sound_tests test_experiment_sound.cpp)
 target_link_libraries(experiment_sound_tests PRIVATE window qt_test_main tsan_suppressions

@@ -2,6 +2,7 @@
 // does: a listening socket in the abstract namespace where xcb looks first for ":N".
 #pragma once
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -12,7 +13,12 @@
 class SilentXServer {
   public:
     SilentXServer() {
-        for (int n = 4700; n < 4800 && Fd < 0; ++n) {
+        // Never a number an earlier one had, in this process or another test's: a bounded call
+        // given up on that one may still be on its way to connect, and would find this one. So
+        // each process starts at a place of its own in a wide range and moves on.
+        static int next = 10000 + static_cast<int>(getpid() % 5000) * 10;
+        for (int tries = 0; tries < 100 && Fd < 0; ++tries) {
+            const int n = next++;
             const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
@@ -40,6 +46,12 @@ class SilentXServer {
     }
     SilentXServer(const SilentXServer&) = delete;
     SilentXServer& operator=(const SilentXServer&) = delete;
+
+    // Whether a client has tried it: its connection waits, never accepted.
+    bool Touched() const {
+        pollfd waiting{Fd, POLLIN, 0};
+        return Fd >= 0 && poll(&waiting, 1, 0) == 1;
+    }
 
     // The DISPLAY value that leads to it; empty when no free number was found.
     std::string Display;

@@ -11,13 +11,17 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display_mode.h"
 #include "platform/display_mode_call.h"
 #include "platform/display_mode_hold.h"
 #include "platform/display_mode_probe.h"
+#include "platform/display_mode_xlib.h"
 #include "silent_x_server.h"
 
 namespace {
@@ -43,6 +47,44 @@ TEST(DisplayMode, SwitchesBetweenTheOfferedSizes) {
         SetScreenResolution(step.Width, step.Height);
         EXPECT_EQ(Now(), step.After) << step.Width << "x" << step.Height;
     }
+}
+
+// Opens a connection to DISPLAY under the display layer's lock, as every one of the process is.
+Display* OpenDisplay() {
+    return OpenOneAtATime([] { return XOpenDisplay(nullptr); }, static_cast<Display*>(nullptr),
+                          std::chrono::seconds(10));
+}
+
+TEST(DisplayMode, XorgIsNoXwayland) {
+    Display* display = OpenDisplay();
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(XIsXwayland(display));
+    XCloseDisplay(display);
+}
+
+// Run on Xwayland (scripts/with-weston --xwayland): its mode only looks as if it changed, so
+// the program neither asks for one nor keeps a record of the size to give back.
+TEST(Xwayland, NoModeIsAskedForNorHeld) {
+    Display* display = OpenDisplay();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(XIsXwayland(display));
+    {
+        DisplayModeHold hold({1024, 768});
+        EXPECT_FALSE(hold.Holding());
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_SOUND_INTERFERENCE_DISPLAY_MODE", False), 0, 16,
+                           False, AnyPropertyType, &type, &format, &count, &after, &data);
+        EXPECT_EQ(type, static_cast<Atom>(None)) << "a record on Xwayland's root window";
+        if (data != nullptr) {
+            XFree(data);
+        }
+    }
+    XCloseDisplay(display);
 }
 
 TEST(DisplayMode, WithoutAServerNothingHappens) {
@@ -118,6 +160,163 @@ TEST(DisplayProbe, AWaylandSocketThatListens) {
     close(listener);
     unlink(socketPath.c_str());
     rmdir(folder);
+}
+
+// Sets or unsets environment variables for a scope (nullptr: unset).
+class EnvironmentIs {
+  public:
+    EnvironmentIs(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* now = std::getenv(name);
+            Saved.emplace_back(name,
+                               now != nullptr ? std::optional<std::string>(now) : std::nullopt);
+            value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    ~EnvironmentIs() {
+        for (const auto& [name, value] : Saved) {
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        }
+    }
+    EnvironmentIs(const EnvironmentIs&) = delete;
+    EnvironmentIs& operator=(const EnvironmentIs&) = delete;
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> Saved;
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string all;
+    for (const std::string& name : names) {
+        all += (all.empty() ? "" : ";") + name;
+    }
+    return all;
+}
+
+// The toolkit's order (Qt 6.4): Wayland first in a Wayland session, then X11; a given list as
+// it stands.
+TEST(DisplayProbe, PlatformsInTheToolkitsOrder) {
+    const struct {
+        const char* Platform;
+        const char* WaylandDisplay;
+        const char* SessionType;
+        const char* Order;
+    } cases[] = {
+        {"", nullptr, nullptr, "xcb"},
+        {"", "wayland-0", nullptr, "wayland;xcb"},
+        {"", "", nullptr, "wayland;xcb"},  // set, if empty, is what the toolkit looks at
+        {"", nullptr, "wayland", "wayland;xcb"},
+        {"", nullptr, "x11", "xcb"},
+        {"", "wayland-0", "x11", "wayland;xcb"},
+        {"xcb", "wayland-0", "wayland", "xcb"},
+        {"wayland;xcb", nullptr, nullptr, "wayland;xcb"},
+        {"XCB:nograb", nullptr, nullptr, "xcb"},
+        {";;wayland-egl:x=1;;offscreen;", nullptr, nullptr, "wayland-egl;offscreen"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(std::string("'") + t.Platform + "' " +
+                     (t.WaylandDisplay ? t.WaylandDisplay : "(unset)") + " " +
+                     (t.SessionType ? t.SessionType : "(unset)"));
+        EnvironmentIs env{{"WAYLAND_DISPLAY", t.WaylandDisplay},
+                          {"XDG_SESSION_TYPE", t.SessionType}};
+        EXPECT_EQ(Joined(PlatformOrder(t.Platform)), t.Order);
+    }
+}
+
+bool AllPlugins(const std::string& /*name*/) {
+    return true;
+}
+bool NoWaylandPlugin(const std::string& name) {
+    return name.rfind("wayland", 0) != 0;
+}
+bool NoPlugins(const std::string& /*name*/) {
+    return false;
+}
+
+// A socket that takes connections where a compositor's would be.
+class FakeCompositorSocket {
+  public:
+    FakeCompositorSocket() {
+        if (mkdtemp(Folder) == nullptr) {
+            return;
+        }
+        Path = std::string(Folder) + "/wayland-9";
+        Fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, Path.c_str(), Path.size() + 1);
+        if (bind(Fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            listen(Fd, 8) != 0) {
+            close(Fd);
+            Fd = -1;
+        }
+    }
+    ~FakeCompositorSocket() {
+        if (Fd >= 0) {
+            close(Fd);
+        }
+        unlink(Path.c_str());
+        rmdir(Folder);
+    }
+    FakeCompositorSocket(const FakeCompositorSocket&) = delete;
+    FakeCompositorSocket& operator=(const FakeCompositorSocket&) = delete;
+    bool Ok() const { return Fd >= 0; }
+    std::string Path;
+
+  private:
+    char Folder[32] = "/tmp/wayland-probe.XXXXXX";
+    int Fd = -1;
+};
+
+// The displays are asked as the toolkit will try them: a Wayland session with the toolkit's
+// plugin never touches the X server, and one without the plugin goes to X11 or, with no X
+// server either, says so.
+TEST(DisplayProbe, DecidesAsTheToolkitWill) {
+    const std::string x11 = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    ASSERT_FALSE(x11.empty());
+    FakeCompositorSocket compositor;
+    ASSERT_TRUE(compositor.Ok());
+    SilentXServer silent;
+    ASSERT_FALSE(silent.Display.empty());
+    const std::string none = compositor.Path + "-gone";
+    const struct {
+        const char* What;
+        const char* Platform;
+        const std::string* Wayland;  // nullptr: unset
+        const char* Session;
+        const std::string* Display;  // nullptr: unset
+        PlatformPluginPresent Plugins;
+        bool Opens;
+        const char* Says;  // in `why` when it does not open
+    } cases[] = {
+        {"a Wayland session", "", &compositor.Path, "wayland", &silent.Display, AllPlugins, true,
+         ""},
+        {"asked for Wayland", "wayland", &compositor.Path, nullptr, &silent.Display, AllPlugins,
+         true, ""},
+        {"without the plugin, X11", "", &compositor.Path, "wayland", &x11, NoWaylandPlugin, true,
+         ""},
+        {"without the plugin or X11", "", &compositor.Path, "wayland", nullptr, NoWaylandPlugin,
+         false, "Debian package qt6-wayland; DISPLAY is not set"},
+        {"asked for Wayland, without the plugin", "wayland", &compositor.Path, nullptr, &x11,
+         NoWaylandPlugin, false, "qt6-wayland)"},
+        {"no compositor there, X11", "", &none, "wayland", &x11, AllPlugins, true, ""},
+        {"an X11 session", "", nullptr, "x11", &x11, AllPlugins, true, ""},
+        {"no plugin at all", "", nullptr, nullptr, &x11, NoPlugins, false, "DISPLAY="},
+        {"offscreen", "offscreen", nullptr, nullptr, nullptr, AllPlugins, true, ""},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.What);
+        EnvironmentIs env{{"WAYLAND_DISPLAY", t.Wayland ? t.Wayland->c_str() : nullptr},
+                          {"XDG_SESSION_TYPE", t.Session},
+                          {"DISPLAY", t.Display ? t.Display->c_str() : nullptr}};
+        std::string why;
+        EXPECT_EQ(DisplayToOpen(t.Platform, t.Plugins, why), t.Opens);
+        if (!t.Opens) {
+            EXPECT_NE(why.find(t.Says), std::string::npos) << why;
+            EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+        }
+    }
+    EXPECT_FALSE(silent.Touched()) << "an X server was asked where the toolkit takes Wayland";
 }
 
 // The record on the root window, read and written as another program, or one that was killed,

@@ -181,7 +181,7 @@ TEST_F(English, EveryTextIsEnglish) {
     EXPECT_EQ(TForm1::tr("выкл"), QString("off"));
     EXPECT_EQ(TForm1::tr("Ошибка аудиоустройства"), QString("Sound device error"));
     QAccessibleInterface* mic = QAccessible::queryAccessibleInterface(Form->Img_polz);
-    EXPECT_EQ(mic->text(QAccessible::Value), QString("246 cm, 828 cm"));
+    EXPECT_EQ(mic->text(QAccessible::Description), QString("246 cm, 828 cm"));
     ExperimentState = ExperimentStateT{};
 }
 

@@ -677,7 +677,7 @@ TEST_F(MicrophoneKeys, TabReachesItAfterTheGeneratorButtonsAndAFrameShowsTheFocu
     ASSERT_TRUE(form->Img_polz->hasFocus());
     EXPECT_GT(framed(), 20) << "a dashed frame down the left side";
     key(Qt::Key_Tab);
-    EXPECT_TRUE(form->Button6->hasFocus());
+    EXPECT_TRUE(form->Ed_a->hasFocus()) << "the fields come next";
     EXPECT_EQ(framed(), 0);
 }
 

@@ -10,9 +10,11 @@
 #include <QTest>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "announced_controls.h"
 #include "form_fixture.h"
+#include "labels_cut_off.h"
 
 namespace {
 
@@ -309,26 +311,22 @@ TEST_F(Layout, ProcedureTexts) {
     }
 }
 
-TEST_F(Layout, SingleLineTextsFitTheirLabels) {
+TEST_F(Layout, TextsFitTheirLabels) {
     // A wrapping label whose text runs wider than it would lose its second line.
-    for (QLabel* label : Form->findChildren<QLabel*>()) {
-        if (label == Form->Label9 || label == Form->Label10) {
-            continue;
-        }
-        const QRect text = label->fontMetrics().boundingRect(
-            QRect(0, 0, 4096, 256), Qt::AlignLeft | Qt::TextSingleLine, label->text());
-        EXPECT_LE(text.width(), label->width()) << label->objectName().toStdString();
-        EXPECT_LE(text.height(), label->height()) << label->objectName().toStdString();
-    }
+    EXPECT_EQ(test_support::LabelsCutOff(*Form), std::vector<std::string>{});
 }
 
 TEST_F(Layout, AccessibleNamesAndDescriptions) {
     for (const auto& c : test_support::kAnnouncedControls) {
         SCOPED_TRACE(c.object);
-        const QWidget* widget = Form->findChild<QWidget*>(c.object);
+        QWidget* widget = Form->findChild<QWidget*>(c.object);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->accessibleName().toStdString(), c.name);
-        EXPECT_EQ(widget->accessibleDescription().toStdString(), c.description);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(item, nullptr);
+        const auto labels = item->relations(QAccessible::Label);
+        QAccessibleInterface* named = labels.isEmpty() ? item : labels.first().first;
+        EXPECT_EQ(named->text(QAccessible::Name).toStdString(), c.name);
+        EXPECT_EQ(item->text(QAccessible::Description).toStdString(), c.description);
     }
     // Other controls are known by their captions.
     QAccessibleInterface* close = QAccessible::queryAccessibleInterface(Form->Button5);
@@ -358,17 +356,22 @@ std::vector<std::string> TabRound(QWidget* start) {
 TEST_F(Layout, TabOrderRunsThroughTheVisibleControls) {
     ShowActive();
     using Names = std::vector<std::string>;
-    EXPECT_EQ(TabRound(Form->Button1),
-              (Names{"Button1", "Button2", "Button3", "Button4", "Button5"}));
+    // The bottom buttons left to right, then the screen's controls as the eye meets them: the
+    // theory text; the switch, the frequency buttons, the level buttons, the microphone, the
+    // fields, Check and Reset.
+    const Names bottom{"Button4", "Button1", "Button2", "Button3", "Button5"};
+    EXPECT_EQ(TabRound(Form->Button4), bottom);
     Form->Button1->click();
-    EXPECT_EQ(TabRound(Form->Button1),
-              (Names{"Button1", "Button2", "Button3", "Button4", "Button5"}));
+    Names procedure = bottom;
+    procedure.push_back("GroupBox1");
+    EXPECT_EQ(TabRound(Form->Button4), procedure);
     Form->Button2->click();
-    EXPECT_EQ(
-        TabRound(Form->Button1),
-        (Names{"Button1",  "Button2",  "Button3",  "Button4",  "Button5",  "Button8",  "Button9",
-               "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
-               "Img_polz", "Button6",  "Button7",  "Ed_a",     "Ed_b",     "Ed_v",     "Ed_o"}));
+    Names experiment = bottom;
+    for (const char* name :
+         {"Button8", "Button12", "Button11", "Button13", "Button14", "Button9", "Button10",
+          "Button15", "Button16", "Img_polz", "Ed_a", "Ed_b", "Ed_v", "Ed_o", "Button6", "Button7"})
+        experiment.push_back(name);
+    EXPECT_EQ(TabRound(Form->Button4), experiment);
 }
 
 }  // namespace

@@ -155,6 +155,10 @@ check_control() {
         grep -qx "$wanted" <<<"$names" || fail "Depends does not name $wanted"
     done
 
+    # In a Wayland session the window is a Wayland one, sharp at the desktop's scale.
+    [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
+        fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
+
     # Every library the program links must come from a package it depends on, or a clean
     # machine starts it only to see the loader refuse. The libraries are those of the package's
     # architecture, which for a cross build is not this machine's.

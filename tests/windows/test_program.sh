@@ -72,14 +72,9 @@ case $scenario in
         ;;
 esac
 export SI_CALC_LOG=$work/calc.log
-# Under wine, Qt's GDI font engine draws the bold faces of the stand-in for Arial too light (the
-# procedure screen then differs from Linux's in 9 % of its cells, 4 % with DirectWrite). The
-# program takes no Qt options, so a copy of the packed folder gets the engine through its
-# qt.conf. Wine takes the Windows user's language from LC_ALL: a Russian Windows, whose edition
-# is the Russian one.
-cp -r "$(dirname "$exe")" "$work/program"
-printf '[Platforms]\r\nWindowsArguments = fontengine=directwrite\r\n' >>"$work/program/qt.conf"
-LC_ALL=ru_RU.UTF-8 WINEPREFIX=$WINEPREFIX "$wine" "$work/program/$(basename "$exe")" &
+# The packed folder as it ships, in a prefix that has Arial (scripts/test-windows). Wine takes
+# the Windows user's language from LC_ALL: a Russian Windows, whose edition is the Russian one.
+LC_ALL=ru_RU.UTF-8 WINEPREFIX=$WINEPREFIX "$wine" "$exe" &
 pid=$!
 
 window=""
@@ -90,15 +85,7 @@ find_window() {
 wait_for 300 find_window || fail "no window appeared"
 wait_for 100 mode_is 1024x768 || fail "mode while running is $(mode)"
 sleep 0.5
-X="" Y="" WIDTH="" HEIGHT=""
-while IFS='=' read -r name value; do
-    case $name in
-        X) X=$value ;;
-        Y) Y=$value ;;
-        WIDTH) WIDTH=$value ;;
-        HEIGHT) HEIGHT=$value ;;
-    esac
-done < <(xdotool getwindowgeometry --shell "$window")
+window_geometry "$window"
 echo "client area at $X,$Y, $WIDTH x $HEIGHT"
 [[ $WIDTH == 992 && $HEIGHT == 669 ]] || fail "the client area is $WIDTH x $HEIGHT"
 # The frame (title bar) is centred with it: the client area sits a caption's height below the
@@ -112,7 +99,8 @@ case $scenario in
         shot procedure
         click 337 644 # "Эксперимент"
         shot experiment
-        /usr/bin/python3 "$here/compare_screens.py" "$references" "$work" || fail "the screens differ"
+        /usr/bin/python3 "$here/../support/compare_screens.py" --gdi "$references" "$work" ||
+            fail "the screens differ"
 
         click 473 644 # "Калькулятор"
         wait_for 100 test -s "$SI_CALC_LOG" || fail "no calculator started"

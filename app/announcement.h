@@ -1,0 +1,19 @@
+// What the program says to a listening screen reader beyond what its controls tell by
+// themselves: a screen's name, the readings after a microphone step, the generator's state, the
+// frequency or level chosen, the Check result. Every such announcement goes through Announce.
+#pragma once
+
+#include <QString>
+
+// What an announcement is about: a listener that says it where no control has the focus (a web
+// page's live region) gives the words their sense by it.
+enum class Announced { Screen, Switch, Frequency, Level, Microphone, Check };
+
+// Says text to a listening screen reader, through the control that has the keyboard focus, so
+// that the reader speaks it as news of the control the student is on. Listeners hear it too.
+void Announce(Announced about, const QString& text);
+
+// Hears every announcement, whether or not a screen reader listens (tests, a page's live
+// region); null for none.
+using AnnouncementListener = void (*)(Announced about, const QString& text);
+void SetAnnouncementListener(AnnouncementListener listener);

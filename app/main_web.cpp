@@ -1,0 +1,53 @@
+// The program entry in a browser: no command line and no display mode. The window fills the
+// page's canvas; the page shows its title and language and reads out what it announces. Qt's
+// event loop runs on the browser's: exec() hands control back to the page and never returns.
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "mainUnit.h"
+#include "page_announcements.h"
+#include "platform/page.h"
+#include "translations.h"
+
+namespace {
+
+// The faces the layout writes with, Liberation Sans (Arial's metrics) in its styles, compiled in:
+// the browser's own fonts are out of reach, and Qt's built-in ones lack Arial's metrics.
+void InstallFaces() {
+    for (const char* style : {"Regular", "Bold", "BoldItalic"}) {
+        QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(style)));
+    }
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Arial"));
+    QApplication::setFont(font);
+}
+
+void SayInPage(const QString& sentence) {
+    AnnounceInPage(sentence.toUtf8().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstallFaces();
+    InstallTranslations(app);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // Made once and kept until the window is closed: exec() never returns to destroy it.
+    auto* form = new TForm1;
+    Form1 = form;
+    SetPageTitle(form->windowTitle().toUtf8().constData());
+    SetPageLanguage(EnglishEditionInstalled() ? "en" : "ru");
+    new TPageAnnouncer(*form, &SayInPage);
+    // Closing (the "Закрыть" button) ends the generator as the desktop's end does, and the page
+    // says that the lab has closed.
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(form, &QObject::destroyed, [] { ShowWindowClosedInPage(); });
+    form->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,24 @@
+// A browser's page runs on one thread: a box that waited (exec) would stop the page for good.
+// The box is opened and goes on its own when closed.
+#include <QMessageBox>
+#include <QWidget>
+
+#include "message_box.h"
+
+namespace {
+
+void Open(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+    auto* box = new QMessageBox(icon, owner->windowTitle(), text, QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+}  // namespace
+
+void ShowMessage(QWidget* owner, const QString& text) {
+    Open(owner, QMessageBox::NoIcon, text);
+}
+
+void ShowError(QWidget* owner, const QString& text) {
+    Open(owner, QMessageBox::Critical, text);
+}

@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+"""The web edition side by side, in one run and alternating, with its floor: the desktop
+benchmark's bare window of the same size built for the browser and packed with the same page.
+Each load is a first visit in a browser that is already running (a fresh one, whose GPU process
+a blank WebGL page has started, as any page with graphics would have), with nothing of the lab
+cached, from 127.0.0.1 through scripts/serve-web, which sends the gzip copies:
+  - bytes: what came over the network for the page, its script and its code;
+  - first paint: from navigation to the first frame the program draws;
+  - first answer: from navigation to the first frame that answers a click, clicked again and
+    again from the start (the lab: "Ход работы" shows the procedure; the floor turns grey).
+Prints medians and the ratios lab / floor, and the goals.
+    bench_web.py LAB_FOLDER FLOOR_FOLDER [ROUNDS]"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.realpath(__file__))
+TOP = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(TOP, "tests", "support"))
+from devtools import Browser, BrowserError, wait_until  # noqa: E402
+
+WIDTH, HEIGHT = 992, 669
+
+# Notes the time of the first WebGL draw, and of the first draw after which the watched pixel
+# of the window is no longer white (read back from the canvas at once, before it is shown).
+PROBE = r"""
+window.__bench = {firstDraw: -1, answered: -1};
+(function () {
+  var bench = window.__bench, pixel = new Uint8Array(4);
+  [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(function (gl) {
+    if (!gl) return;
+    ["drawArrays", "drawElements"].forEach(function (name) {
+      var draw = gl.prototype[name];
+      gl.prototype[name] = function () {
+        var result = draw.apply(this, arguments);
+        var now = performance.now();
+        if (bench.firstDraw < 0) bench.firstDraw = now;
+        if (bench.answered < 0 && window.__watch) {
+          var c = this.canvas;
+          var x = Math.floor(window.__watch[0] * c.width / %(width)d);
+          var y = c.height - 1 - Math.floor(window.__watch[1] * c.height / %(height)d);
+          this.readPixels(x, y, 1, 1, this.RGBA, this.UNSIGNED_BYTE, pixel);
+          if (pixel[0] + pixel[1] + pixel[2] < 600) bench.answered = now;
+        }
+        return result;
+      };
+    });
+  });
+})();
+""" % {"width": WIDTH, "height": HEIGHT}
+
+# Where to click, and the pixel that is white before the answer and not after it.
+TARGETS = {
+    # "Ход работы"; a pixel of the procedure's first letter, white on the title screen
+    "lab": {"click": (201, 644), "watch": (25, 31)},
+    # anywhere; the window's centre
+    "floor": {"click": (496, 334), "watch": (496, 334)},
+}
+
+
+# A page that makes a WebGL context, so that the browser's GPU process is up.
+WARM_UP = ("data:text/html,<canvas id=c></canvas><script>"
+           "document.getElementById('c').getContext('webgl2');document.title='ready'</script>")
+
+
+def serve(folder):
+    server = subprocess.Popen([os.path.join(TOP, "scripts", "serve-web"), folder, "--port", "0",
+                               "--quiet"], stdout=subprocess.PIPE, text=True)
+    url = server.stdout.readline().strip()
+    if not url.startswith("http://127.0.0.1:"):
+        sys.exit("bench_web: serve-web gave no address")
+    return server, url
+
+
+def load(url, target):
+    """One first visit: (bytes, first paint ms, first answer ms)."""
+    probe = PROBE + "window.__watch = %s;" % list(target["watch"])
+    with Browser(1024, 768, before_load=probe) as browser:
+        browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
+        browser.navigate(WARM_UP)
+        wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
+                   "the browser's GPU process")
+        browser.navigate(url)
+        end = time.monotonic() + 30
+        while True:
+            state = browser.evaluate("(function(){var c=document.querySelector('#screen canvas');"
+                                     "var b=c&&c.getBoundingClientRect();"
+                                     "return [window.__bench.firstDraw, window.__bench.answered,"
+                                     "b?b.left:-1,b?b.top:-1];})()")
+            if state[1] >= 0:
+                break
+            if time.monotonic() > end:
+                raise BrowserError("no answer to a click within 30 s")
+            if state[2] >= 0:
+                x, y = state[2] + target["click"][0], state[3] + target["click"][1]
+                browser.click(x, y)
+            else:
+                time.sleep(0.01)
+        browser.pump(0.3)
+        finished = [e for e in browser.events if e["method"] == "Network.loadingFinished"]
+        bytes_in = sum(e["params"]["encodedDataLength"] for e in finished)
+        return bytes_in, state[0], state[1]
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    lab_folder, floor_folder = sys.argv[1], sys.argv[2]
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    servers = {}
+    try:
+        for name, folder in (("lab", lab_folder), ("floor", floor_folder)):
+            servers[name] = serve(folder)
+        results = {"lab": [], "floor": []}
+        for r in range(rounds):
+            for name in (("lab", "floor") if r % 2 == 0 else ("floor", "lab")):
+                results[name].append(load(servers[name][1], TARGETS[name]))
+                b, p, a = results[name][-1]
+                print("round %d %-5s %9d bytes  first paint %6.0f ms  first answer %6.0f ms"
+                      % (r + 1, name, b, p, a), flush=True)
+    finally:
+        for server, _ in servers.values():
+            server.terminate()
+    median = {name: [statistics.median(v[i] for v in results[name]) for i in range(3)]
+              for name in results}
+    print()
+    print("%-22s %12s %12s %7s" % ("median", "lab", "floor", "ratio"))
+    for i, what in enumerate(("bytes (gzip)", "first paint (ms)", "first answer (ms)")):
+        lab, floor = median["lab"][i], median["floor"][i]
+        print("%-22s %12.0f %12.0f %7.2f" % (what, lab, floor, lab / floor))
+    paint_ratio = median["lab"][1] / median["floor"][1]
+    print()
+    print("goal: first paint within 1.5 x the floor's: %.2f x, %s" %
+          (paint_ratio, "met" if paint_ratio <= 1.5 else "NOT met"))
+    print("goal: first paint under 1 s: %.0f ms, %s" %
+          (median["lab"][1], "met" if median["lab"][1] < 1000 else "NOT met"))
+
+
+if __name__ == "__main__":
+    main()

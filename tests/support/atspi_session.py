@@ -1,0 +1,299 @@
+"""A private desktop session for the screen-reader tests, on the X server that scripts/with-xorg
+started: a session bus, the AT-SPI bus with accessibility on, and on demand speech-dispatcher
+with an output that needs no sound card, Orca with its debug log, and the program. Every process
+dies with the test (parent-death signal) and is stopped when the session ends. Every wait is
+bounded; the bounds are generous for a loaded 2-core machine."""
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from gi.repository import Gio, GLib
+
+PR_SET_PDEATHSIG = 1
+# A bound on each wait for the session's pieces and for each line of speech.
+WAIT_S = 30.0
+
+
+class Failure(Exception):
+    """The session or a check failed; the message says why."""
+
+
+def _die_with_parent():
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def wait_until(what, condition, seconds=WAIT_S, step=0.05):
+    """Polls condition until it gives a true value, which is returned; fails after seconds."""
+    end = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"waited {seconds:.0f} s for {what}")
+        time.sleep(step)
+
+
+def need(tool, package):
+    if shutil.which(tool) is None and not os.path.exists(tool):
+        raise Failure(f"'{tool}' is not installed (Debian package {package})")
+
+
+def russian_locale(cache):
+    """LOCPATH for ru_RU.UTF-8: the system's where it is generated, else one made in cache."""
+    names = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if "ru_RU.utf8" in names:
+        return None
+    need("localedef", "locales")
+    target = os.path.join(cache, "ru_RU.UTF-8")
+    if not os.path.exists(target):
+        # Made aside and put in place in one step: sessions side by side may make it at once.
+        os.makedirs(cache, exist_ok=True)
+        made = tempfile.mkdtemp(dir=cache)
+        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                        os.path.join(made, "ru_RU.UTF-8")], check=True, capture_output=True)
+        try:
+            os.rename(os.path.join(made, "ru_RU.UTF-8"), target)
+        except OSError:
+            pass  # another session was first
+        shutil.rmtree(made, ignore_errors=True)
+    return cache
+
+
+class Session:
+    def __init__(self, environment):
+        if "DISPLAY" not in os.environ:
+            raise Failure("no X server: run under scripts/with-xorg")
+        for tool, package in [("dbus-daemon", "dbus"), ("dbus-send", "dbus"),
+                              ("/usr/libexec/at-spi-bus-launcher", "at-spi2-core"),
+                              ("xdotool", "xdotool")]:
+            need(tool, package)
+        self.work = tempfile.mkdtemp(prefix="atspi-session.")
+        home = os.path.join(self.work, "home")
+        runtime = os.path.join(self.work, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        # The program's tone goes to ALSA's null device: switching the generator on finds a
+        # device, and nothing is heard.
+        with open(os.path.join(home, ".asoundrc"), "w") as f:
+            f.write("pcm.!default { type null }\n")
+        self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                        QT_QPA_PLATFORM="xcb")
+        self.env.update(environment)
+        self.processes = []
+        self.a11y_address = None
+        try:
+            self._start_buses()
+        except BaseException:
+            self.stop()
+            raise
+
+    # -- processes -------------------------------------------------------------------------
+
+    def start(self, command, **options):
+        options.setdefault("stdout", open(os.path.join(self.work, "out.log"), "ab"))
+        options.setdefault("stderr", subprocess.STDOUT)
+        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+                                   preexec_fn=_die_with_parent, **options)
+        self.processes.append(process)
+        return process
+
+    def run(self, command, timeout=WAIT_S):
+        """Runs a command to its end, at most timeout seconds; one that takes longer fails."""
+        try:
+            return subprocess.run(command, env=self.env, capture_output=True, text=True,
+                                  timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return subprocess.CompletedProcess(command, -1, "", f"no end in {timeout} s")
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes = []
+        if os.environ.get("SI_KEEP"):
+            # The logs; not the sockets.
+            shutil.copytree(self.work, os.environ["SI_KEEP"], dirs_exist_ok=True,
+                            ignore=lambda folder, names: [
+                                n for n in names if not os.path.isdir(os.path.join(folder, n))
+                                and not os.path.isfile(os.path.join(folder, n))])
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def _start_buses(self):
+        bus = os.path.join(self.env["XDG_RUNTIME_DIR"], "bus")
+        daemon = self.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                             f"--address=unix:path={bus}", "--print-address=1"],
+                            stdout=subprocess.PIPE)
+        address = daemon.stdout.readline().decode().strip()
+        if not address:
+            raise Failure("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        # Accessibility on, as a desktop does when a screen reader is enabled.
+        wait_until("the AT-SPI bus", lambda: self.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+             "string:IsEnabled", "variant:boolean:true"], timeout=5).returncode == 0)
+        reply = self.run(["dbus-send", "--session", "--print-reply=literal",
+                          "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"])
+        self.a11y_address = reply.stdout.strip()
+        if reply.returncode != 0 or not self.a11y_address:
+            raise Failure("the AT-SPI bus has no address: " + reply.stderr)
+
+    # -- the program -----------------------------------------------------------------------
+
+    def start_program(self, program, title):
+        """Starts the program and gives its window the keyboard focus; its X window id."""
+        self.program = self.start([program])
+        window = wait_until("the program's window", lambda: self._window(title))
+        wait_until("the window to take the focus", lambda: self.run(
+            ["xdotool", "windowfocus", "--sync", window], timeout=5).returncode == 0)
+        return window
+
+    def _window(self, title):
+        if self.program.poll() is not None:
+            raise Failure(f"the program ended with status {self.program.returncode}")
+        found = self.run(["xdotool", "search", "--onlyvisible", "--name", title], timeout=5)
+        return found.stdout.split()[0] if found.stdout.split() else None
+
+    def program_running(self):
+        return self.program.poll() is None
+
+    def a11y_bus(self):
+        """A connection to the AT-SPI bus, as a client has."""
+        return Gio.DBusConnection.new_for_address_sync(
+            self.a11y_address,
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+    def program_bus_name(self, bus):
+        """The program's name on the AT-SPI bus, found by its process id."""
+        def find():
+            names = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus", "ListNames", None, None, 0, 5000,
+                                  None).unpack()[0]
+            for name in names:
+                if not name.startswith(":"):
+                    continue
+                try:
+                    pid = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                        "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                        GLib.Variant("(s)", (name,)), None, 0, 5000,
+                                        None).unpack()[0]
+                except GLib.Error:
+                    continue
+                if pid == self.program.pid:
+                    return name
+            return None
+        return wait_until("the program on the AT-SPI bus", find)
+
+    def key(self, keys):
+        result = self.run(["xdotool", "key", "--delay", "0"] + keys.split(), timeout=10)
+        if result.returncode != 0:
+            raise Failure(f"xdotool key {keys}: {result.stderr}")
+
+    def type(self, text):
+        result = self.run(["xdotool", "type", "--delay", "50", text], timeout=10)
+        if result.returncode != 0:
+            raise Failure(f"xdotool type {text}: {result.stderr}")
+
+    # -- the screen reader -----------------------------------------------------------------
+
+    def start_screen_reader(self):
+        """speech-dispatcher speaking with espeak-ng into ALSA's null device, and Orca, whose
+        debug log is read as it is written."""
+        for tool, package in [("speech-dispatcher", "speech-dispatcher"),
+                              ("/usr/lib/speech-dispatcher-modules/sd_espeak-ng",
+                               "speech-dispatcher-espeak-ng"), ("orca", "orca")]:
+            need(tool, package)
+        config = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(config)
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write('AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                    'DefaultModule espeak-ng\n'
+                    'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                    f'LogDir "{self.work}"\n')
+        # In the foreground, as a child of the test that ends with it (it would go on as a
+        # daemon otherwise).
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0"])
+        self.speech = SpeechLog(os.path.join(self.work, "orca-debug.log"))
+        # Orca refuses to start beside another Orca of the same user; in a process namespace of
+        # its own it sees none, so tests and a desktop's Orca run side by side.
+        orca = ["orca", f"--debug-file={self.speech.terminal}"]
+        if self.run(["unshare", "--pid", "--fork", "--mount-proc", "true"],
+                    timeout=10).returncode == 0:
+            orca = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + orca
+        self.start(orca)
+        self.speech.wait_for_text("Orca to start", "ORCA: Starting registry")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+class SpeechLog:
+    """Orca's debug log, on a terminal so that Orca writes it line by line; what Orca says is
+    read from its SPEECH OUTPUT lines (and the SAY ALL lines of its say-all)."""
+
+    # The text, then a voice's name and its settings (a dict, a list of one, or None).
+    SPOKEN = re.compile(
+        r"SPEECH OUTPUT: '(?P<speech>.*?)'(?: voice=\w+)? ?(?:\{|\[|None)"
+        r"|SAY ALL: \[[^\]]*\] '(?P<sayall>.*?)' \(\d+-\d+, current", re.S)
+
+    def __init__(self, copy):
+        self.master, slave = os.openpty()
+        self.terminal = os.ttyname(slave)
+        self.slave = slave
+        self.text = ""
+        self.lock = threading.Lock()
+        # What was parsed of the log so far: a long log is not read again at each look.
+        self.said = []
+        self.parsed = 0
+        self.copy = open(copy, "w")
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            chunk = data.decode("utf-8", "replace").replace("\r\n", "\n")
+            with self.lock:
+                self.text += chunk
+            self.copy.write(chunk)
+            self.copy.flush()
+
+    def wait_for_text(self, what, text):
+        wait_until(what, lambda: text in self.snapshot())
+
+    def snapshot(self):
+        with self.lock:
+            return self.text
+
+    def utterances(self):
+        """Everything said so far, in order, whitespace made single."""
+        text = self.snapshot()
+        for m in self.SPOKEN.finditer(text, self.parsed):
+            self.said.append(" ".join((m.group("speech") or m.group("sayall") or "").split()))
+            self.parsed = m.end()
+        return self.said

@@ -1,0 +1,235 @@
+"""Headless Chromium driven over the DevTools protocol, for the web edition's tests and its
+benchmark: one browser with one page, input as a user gives it (mouse, touch, keys), scripts run
+in the page, screenshots. Every wait has a bound; a browser that does not answer in time is a
+failure with a reason.
+
+    with Browser(width=1024, height=768) as browser:
+        browser.navigate(url)
+"""
+import base64
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import websocket
+
+CHROMIUM = "/usr/bin/chromium"
+
+
+class BrowserError(Exception):
+    pass
+
+
+def wait_until(condition, seconds, what, step=0.05):
+    """Polls condition() until it is true; fails after `seconds` saying what it waited for."""
+    end = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise BrowserError("waited %g s in vain for %s" % (seconds, what))
+        time.sleep(step)
+
+
+class Browser:
+    def __init__(self, width=1024, height=768, scale=1, args=(), env=None, before_load=None):
+        """A browser whose page has a viewport of width x height CSS pixels at device pixel
+        ratio `scale`. before_load: a script run in every document before its own scripts."""
+        if not os.access(CHROMIUM, os.X_OK):
+            raise BrowserError("no %s (Debian package chromium)" % CHROMIUM)
+        self.profile = tempfile.mkdtemp(prefix="devtools-")
+        command = [
+            CHROMIUM, "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
+            "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--disable-extensions",
+            # Qt draws through WebGL: a software GL that gives the same pixels everywhere.
+            "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+            "--window-size=%d,%d" % (width, height),
+        ] + list(args) + ["about:blank"]
+        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                        env=env)
+        self.next_id = 0
+        self.events = []
+        self.socket = None
+        try:
+            port_file = os.path.join(self.profile, "DevToolsActivePort")
+            wait_until(lambda: self.process.poll() is not None or
+                       (os.path.exists(port_file) and open(port_file).read().count("\n") >= 1),
+                       30, "Chromium to open its DevTools port")
+            if self.process.poll() is not None:
+                raise BrowserError("Chromium ended at start: %s" %
+                                   self.process.stderr.read().decode(errors="replace")[-2000:])
+            port, path = open(port_file).read().split("\n")[:2]
+            self.socket = websocket.create_connection("ws://127.0.0.1:%s%s" % (port, path),
+                                                      timeout=30, suppress_origin=True)
+            target = self.call("Target.createTarget", {"url": "about:blank"},
+                               session=False)["targetId"]
+            self.session = self.call("Target.attachToTarget",
+                                     {"targetId": target, "flatten": True},
+                                     session=False)["sessionId"]
+            for domain in ("Page", "Runtime", "Network"):
+                self.call(domain + ".enable")
+            self.call("Emulation.setDeviceMetricsOverride",
+                      {"width": width, "height": height, "deviceScaleFactor": scale,
+                       "mobile": False})
+            if before_load:
+                self.call("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
+        except Exception:
+            self.close()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def close(self):
+        if self.socket is not None:
+            try:
+                self.socket.close()
+            except Exception:
+                pass
+            self.socket = None
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(10)
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    # ---- the protocol
+
+    def call(self, method, params=None, session=True, seconds=60):
+        """Sends one command and returns its result; events that come meanwhile are kept."""
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = self.session
+        self.socket.send(json.dumps(message))
+        end = time.monotonic() + seconds
+        while True:
+            left = end - time.monotonic()
+            if left <= 0:
+                raise BrowserError("no answer to %s within %g s" % (method, seconds))
+            self.socket.settimeout(left)
+            try:
+                reply = json.loads(self.socket.recv())
+            except websocket.WebSocketTimeoutException:
+                raise BrowserError("no answer to %s within %g s" % (method, seconds))
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise BrowserError("%s: %s" % (method, reply["error"].get("message")))
+                return reply.get("result", {})
+            if "method" in reply:
+                self.events.append(reply)
+
+    def pump(self, seconds=0.0):
+        """Takes the events that arrive within `seconds`."""
+        end = time.monotonic() + seconds
+        while True:
+            left = max(0.001, end - time.monotonic())
+            self.socket.settimeout(left)
+            try:
+                reply = json.loads(self.socket.recv())
+            except websocket.WebSocketTimeoutException:
+                return
+            if "method" in reply:
+                self.events.append(reply)
+            if time.monotonic() >= end:
+                return
+
+    def evaluate(self, expression, await_promise=False):
+        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,
+                                                "awaitPromise": await_promise})
+        if "exceptionDetails" in result:
+            raise BrowserError("the page's script failed: %s" %
+                               result["exceptionDetails"].get("exception", {}).get(
+                                   "description", result["exceptionDetails"].get("text")))
+        return result["result"].get("value")
+
+    def navigate(self, url):
+        self.events.clear()
+        self.call("Page.navigate", {"url": url})
+
+    def screenshot(self, x=None, y=None, width=None, height=None, scale=1):
+        """A PNG of the viewport, or of the given rectangle of CSS pixels."""
+        params = {"format": "png"}
+        if x is not None:
+            params["clip"] = {"x": x, "y": y, "width": width, "height": height, "scale": scale}
+        return base64.b64decode(self.call("Page.captureScreenshot", params)["data"])
+
+    # ---- input, in CSS pixels of the viewport
+
+    def mouse(self, kind, x, y, button="left", buttons=1):
+        self.call("Input.dispatchMouseEvent",
+                  {"type": kind, "x": x, "y": y, "button": button, "buttons": buttons,
+                   "clickCount": 1 if kind in ("mousePressed", "mouseReleased") else 0})
+
+    def click(self, x, y):
+        self.mouse("mouseMoved", x, y, button="none", buttons=0)
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y, buttons=0)
+
+    def drag(self, points):
+        """Presses at the first point, moves through the others, releases at the last."""
+        (x, y) = points[0]
+        self.mouse("mouseMoved", x, y, button="none", buttons=0)
+        self.mouse("mousePressed", x, y)
+        for (x, y) in points[1:]:
+            self.mouse("mouseMoved", x, y)
+        self.mouse("mouseReleased", x, y, buttons=0)
+
+    def touch_drag(self, points):
+        """One finger: down at the first point, through the others, up at the last."""
+        def touch(kind, at):
+            self.call("Input.dispatchTouchEvent",
+                      {"type": kind,
+                       "touchPoints": [] if at is None else
+                       [{"x": at[0], "y": at[1], "id": 1, "radiusX": 4, "radiusY": 4,
+                         "force": 1}]})
+        touch("touchStart", points[0])
+        for at in points[1:]:
+            touch("touchMove", at)
+        touch("touchEnd", None)
+
+    KEYS = {
+        "Tab": (9, "Tab"), "Enter": (13, "Enter"), "Escape": (27, "Escape"),
+        "Backspace": (8, "Backspace"), "ArrowLeft": (37, "ArrowLeft"),
+        "ArrowRight": (39, "ArrowRight"), "Home": (36, "Home"), "End": (35, "End"),
+        " ": (32, "Space"),
+    }
+
+    def key(self, key, shift=False):
+        """A key with a name (Tab, ArrowLeft, ...) or one character, pressed and released."""
+        modifiers = 8 if shift else 0
+        if key in self.KEYS:
+            code, name = self.KEYS[key]
+            text = {"Enter": "\r", " ": " "}.get(key, "")
+        else:
+            code, name, text = ord(key.upper()) if key.isalnum() and key.isascii() else 0, "", key
+        down = {"type": "keyDown" if text else "rawKeyDown", "key": key,
+                "windowsVirtualKeyCode": code, "nativeVirtualKeyCode": code,
+                "modifiers": modifiers}
+        if name:
+            down["code"] = name
+        if text:
+            down["text"] = text
+            down["unmodifiedText"] = text
+        self.call("Input.dispatchKeyEvent", down)
+        up = dict(down, type="keyUp")
+        up.pop("text", None)
+        up.pop("unmodifiedText", None)
+        self.call("Input.dispatchKeyEvent", up)
+
+    def type(self, text):
+        for c in text:
+            self.key(c)

@@ -1,0 +1,620 @@
+#!/usr/bin/python3
+"""The web edition in a real browser: headless Chromium over the DevTools protocol, against the
+packed folder served on 127.0.0.1 by scripts/serve-web, as a pupil's browser would load it.
+
+    test_web.py --package FOLDER --tools DIR --golden DIR [--update] CASE
+
+CASE is one of the functions named in CASES below. --update writes the golden pictures instead
+of comparing with them (look at them before committing). The sound case runs inside
+scripts/with-pulse, whose sink it records."""
+import argparse
+import io
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import numpy as np
+from PIL import Image
+
+HERE = os.path.dirname(os.path.realpath(__file__))
+TOP = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(TOP, "tests", "support"))
+from devtools import Browser, BrowserError, wait_until  # noqa: E402
+import compare_screens  # noqa: E402
+
+WIDTH, HEIGHT = 992, 669
+BLOCK = 2048 / 44100
+
+# Run in every page before its own scripts: counts the frames the program draws (Qt draws
+# through WebGL), notes the audio context the page makes, the times its sound processor plays
+# blocks at, the silences it sets and the times of pointer releases, all in the context's time.
+PROBE = r"""
+window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [], context: null,
+                progress: []};
+(function () {
+  var lab = window.__lab;
+  [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(function (gl) {
+    if (!gl) return;
+    ["drawArrays", "drawElements"].forEach(function (name) {
+      var draw = gl.prototype[name];
+      gl.prototype[name] = function () {
+        lab.draws++;
+        if (lab.firstDraw < 0) lab.firstDraw = performance.now();
+        return draw.apply(this, arguments);
+      };
+    });
+  });
+  var Native = window.AudioContext;
+  if (!Native) return;
+  window.AudioContext = class extends Native {
+    constructor(options) { super(options); lab.context = this; }
+  };
+  var make = Native.prototype.createScriptProcessor;
+  Native.prototype.createScriptProcessor = function () {
+    var node = make.apply(this, arguments);
+    node.addEventListener("audioprocess", function (e) {
+      lab.blocks.push({plays: e.playbackTime, made: e.target.context.currentTime});
+    });
+    return node;
+  };
+  var set = AudioParam.prototype.setValueAtTime;
+  AudioParam.prototype.setValueAtTime = function (value, when) {
+    lab.silences.push({value: value, when: when, at: lab.context ? lab.context.currentTime : -1});
+    return set.apply(this, arguments);
+  };
+  // The loading bar's values as the page sets them.
+  lab.progress = [];
+  document.addEventListener("DOMContentLoaded", function () {
+    var bar = document.getElementById("progress");
+    if (bar)
+      new MutationObserver(function () { lab.progress.push(Number(bar.value)); })
+          .observe(bar, {attributes: true});
+  });
+  window.addEventListener("pointerup", function () {
+    lab.releases.push(lab.context ? lab.context.currentTime : -1);
+  }, true);
+})();
+"""
+
+# A browser without WebAudio, as one with it switched off looks to a page.
+NO_WEBAUDIO = "delete window.AudioContext; delete window.webkitAudioContext;"
+
+# The window's titles, as a page's title shows them (runs of spaces as one).
+RU_TITLE = "Интерференция звуковых волн (авторский коллектив разработчиков программы)"
+EN_TITLE = "Interference of sound waves (the program's team of authors)"
+
+# Places in the window (its own pixels): the bottom buttons, the generator's panel, the bench.
+BUTTONS = {"title": (65, 644), "procedure": (201, 644), "experiment": (337, 644),
+           "calculator": (473, 644), "close": (900, 644)}
+SWITCH = (554, 191)
+FREQUENCY = {1: (436, 191), 2: (457, 191), 3: (478, 191), 4: (499, 191)}
+LEVEL = {1: (590, 191), 2: (611, 191), 3: (632, 191), 4: (653, 191)}
+# The microphone: its picture's left edge on the bench plus the bench's place in the window.
+BENCH_X, BENCH_Y = 8, 8
+MIC_GRAB = (BENCH_X + 100 + 33, BENCH_Y + 345 + 60)
+MIDDLE_MAXIMUM_LEFT = 487
+ED_O = (640, 556)
+CHECK, RESET = (780, 556), (916, 556)
+NO_WEBAUDIO_OK = (773, 349)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Lab:
+    """The packed folder on a server of its own, and a browser that has loaded the lab."""
+
+    def __init__(self, package, width=1024, height=768, scale=1, languages="ru-RU,ru",
+                 before_load="", wait_for_title=True, args=(), env=None):
+        self.server = subprocess.Popen(
+            [os.path.join(TOP, "scripts", "serve-web"), package, "--port", "0", "--quiet"],
+            stdout=subprocess.PIPE, text=True)
+        self.browser = None
+        try:
+            self.url = self.server.stdout.readline().strip()
+            check(self.url.startswith("http://127.0.0.1:"), "serve-web gave no address")
+            self.browser = Browser(width, height, scale,
+                                   args=["--accept-lang=" + languages] + list(args),
+                                   env=env, before_load=PROBE + before_load)
+            self.started = time.monotonic()
+            self.browser.navigate(self.url)
+            if wait_for_title:
+                wait_until(lambda: self.title() in (RU_TITLE, EN_TITLE), 60,
+                           "the lab to start (the page's title to become the window's)")
+                self.settle()
+        except Exception:
+            self.close()
+            raise
+
+    def close(self):
+        if self.browser:
+            self.browser.close()
+        self.server.terminate()
+        self.server.wait(10)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def js(self, expression):
+        return self.browser.evaluate(expression)
+
+    def title(self):
+        return self.js("document.title")
+
+    def settle(self, quiet=0.25, seconds=15):
+        """Waits until the program has drawn at least once and then not for `quiet` seconds."""
+        wait_until(lambda: self.js("window.__lab.draws") > 0, seconds, "the first frame")
+        last = [self.js("window.__lab.draws"), time.monotonic()]
+
+        def still():
+            now = self.js("window.__lab.draws")
+            if now != last[0]:
+                last[0], last[1] = now, time.monotonic()
+            return time.monotonic() - last[1] >= quiet
+        wait_until(still, seconds, "the window to rest")
+
+    def window(self):
+        """The canvas in CSS pixels of the page: left, top, width, height."""
+        r = self.js("(function(){var c=document.querySelector('#screen canvas');"
+                    "if(!c)return null;var b=c.getBoundingClientRect();"
+                    "return [b.left,b.top,b.width,b.height];})()")
+        check(r is not None, "the page has no canvas")
+        return r
+
+    def at(self, point):
+        left, top, width, height = self.window()
+        return (left + point[0] * width / WIDTH, top + point[1] * height / HEIGHT)
+
+    def click(self, point, settle=True):
+        self.browser.click(*self.at(point))
+        if settle:
+            self.settle()
+
+    def shot(self):
+        """The window as the screen shows it, in device pixels."""
+        left, top, width, height = self.window()
+        png = self.browser.screenshot(left, top, width, height, scale=1)
+        return np.asarray(Image.open(io.BytesIO(png)).convert("RGB"))
+
+    def status(self):
+        """What the page says in place of the window; empty while the window shows."""
+        return self.js("(function(){var s=document.getElementById('status'),"
+                       "t=document.getElementById('status-text');"
+                       "return s && t && !s.hidden ? t.textContent : '';})()")
+
+    def announced(self):
+        return self.js("document.getElementById('announcer').textContent")
+
+
+# ---- pictures
+
+# The level meter draws its bars in shades of a random sequence seeded from the clock: no two
+# runs show the same, so pictures are compared without it.
+METER = (BENCH_X + 529, BENCH_Y + 56, 105, 97)
+
+
+def without_meter(picture):
+    scale = picture.shape[1] / WIDTH
+    x, y, w, h = (round(v * scale) for v in METER)
+    picture = picture.copy()
+    picture[y:y + h, x:x + w] = 0
+    return picture
+
+
+def golden(options, name, picture):
+    """Compares with the golden picture NAME.png, or writes it with --update."""
+    path = os.path.join(options.golden, name + ".png")
+    picture = without_meter(picture)
+    if options.update:
+        Image.fromarray(picture).save(path, optimize=True)
+        print("wrote", path)
+        return
+    check(os.path.exists(path), "no golden picture %s (make it with --update)" % path)
+    want = np.asarray(Image.open(path).convert("RGB"))
+    check(want.shape == picture.shape,
+          "%s: the picture is %s, the golden one %s" % (name, picture.shape, want.shape))
+    differs = np.abs(want.astype(int) - picture.astype(int)).max(axis=2) > 16
+    share = differs.mean()
+    if share > 0.0005:
+        keep = os.environ.get("SI_KEEP")
+        if keep:
+            Image.fromarray(picture).save(os.path.join(keep, name + ".png"))
+        raise Failure("%s differs from its golden picture in %.2f %% of its pixels"
+                      % (name, share * 100))
+
+
+def same(a, b, what):
+    a, b = without_meter(a), without_meter(b)
+    check(a.shape == b.shape and np.array_equal(a, b), "%s differ" % what)
+
+
+def panel(picture):
+    """The screen above the bottom buttons, whose focus frame follows the last click."""
+    return picture[:picture.shape[0] * 617 // HEIGHT]
+
+
+# ---- the cases
+
+def screens(options, language):
+    """The three screens against the web edition's golden pictures, and against the desktop's
+    pictures of them, cell by cell: the same layout, nothing cut or moved."""
+    languages = "en-US,en" if language == "en" else "ru-RU,ru"
+    with Lab(options.package, languages=languages) as lab:
+        check(lab.title() == (EN_TITLE if language == "en" else RU_TITLE),
+              "the page's title is %r" % lab.title())
+        check(lab.js("document.documentElement.lang") == language,
+              "the page's language is %r" % lab.js("document.documentElement.lang"))
+        # The loading bar went up while the code came in.
+        progress = lab.js("window.__lab.progress")
+        check(any(0 < p < 100 for p in progress) and progress[-1] == 100,
+              "the loading bar showed %s" % progress)
+        shots = {"title": lab.shot()}
+        lab.click(BUTTONS["procedure"])
+        shots["procedure"] = lab.shot()
+        lab.click(BUTTONS["experiment"])
+        shots["experiment"] = lab.shot()
+    for name, picture in shots.items():
+        golden(options, "%s-%s" % (name, language), picture)
+    if not options.update:
+        desktop = os.path.join(TOP, "docs", "en" if language == "en" else "")
+        check(compare_screens.matches(desktop, shots),
+              "the screens do not match the desktop's layout")
+
+
+def screens_ru(options):
+    screens(options, "ru")
+
+
+def screens_en(options):
+    screens(options, "en")
+
+
+def languages(options):
+    """The page's language and the program's edition follow navigator.languages: English where
+    English comes before Russian."""
+    for accept, want in (("en-US,ru", "en"), ("ru,en-US", "ru"), ("de-DE,en", "en"),
+                         ("fr-FR", "ru")):
+        with Lab(options.package, languages=accept) as lab:
+            check(lab.js("document.documentElement.lang") == want and
+                  lab.title() == (EN_TITLE if want == "en" else RU_TITLE),
+                  "with %s the page is %r, %r" % (accept, lab.js("document.documentElement.lang"),
+                                                   lab.title()))
+
+
+def buttons(options):
+    """Every bottom button: the screens, the calculator, and closing."""
+    with Lab(options.package) as lab:
+        title = lab.shot()
+        lab.click(BUTTONS["procedure"])
+        procedure = lab.shot()
+        lab.click(BUTTONS["experiment"])
+        experiment = lab.shot()
+        lab.click(BUTTONS["title"])
+        same(panel(lab.shot()), panel(title), "the title screen after its button and at start")
+        lab.click(BUTTONS["procedure"])
+        same(panel(lab.shot()), panel(procedure), "the procedure screen twice")
+        lab.click(BUTTONS["experiment"])
+        same(panel(lab.shot()), panel(experiment), "the experiment screen twice")
+        lab.click(BUTTONS["calculator"])
+        check(not np.array_equal(panel(lab.shot()), panel(experiment)), "no calculator opened")
+        lab.click(BUTTONS["close"])
+        wait_until(lambda: lab.status() == "Лабораторная работа закрыта.", 10,
+                   "the page to say that the lab has closed (it says %r)" % lab.status())
+
+
+def drag_to_middle(lab, touch):
+    """Drags the microphone from its start to the middle maximum; returns the picture taken while
+    the finger or the button is still down, and the one after the release."""
+    start = lab.at(MIC_GRAB)
+    end = lab.at((MIC_GRAB[0] + MIDDLE_MAXIMUM_LEFT - 100, MIC_GRAB[1]))
+    steps = [(start[0] + (end[0] - start[0]) * k / 20, start[1]) for k in range(21)]
+    b = lab.browser
+    if touch:
+        def finger(kind, at):
+            b.call("Input.dispatchTouchEvent",
+                   {"type": kind, "touchPoints": [] if at is None else
+                    [{"x": at[0], "y": at[1], "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]})
+        finger("touchStart", steps[0])
+        for at in steps[1:]:
+            finger("touchMove", at)
+        lab.settle()
+        during = lab.shot()
+        scrolled = lab.js("[window.scrollX, window.scrollY, window.visualViewport.scale]")
+        finger("touchEnd", None)
+        check(scrolled == [0, 0, 1], "the page scrolled or zoomed during the drag: %s" % scrolled)
+    else:
+        b.mouse("mouseMoved", *steps[0], button="none", buttons=0)
+        b.mouse("mousePressed", *steps[0])
+        for at in steps[1:]:
+            b.mouse("mouseMoved", *at)
+        lab.settle()
+        during = lab.shot()
+        b.mouse("mouseReleased", *steps[-1], buttons=0)
+    lab.settle()
+    return during, lab.shot()
+
+
+def drags(options):
+    """A mouse drag and a touch drag of the microphone to the middle maximum, generator on: the
+    same readings ("472", "472", "0") and the same rays."""
+    pictures = {}
+    for touch in (False, True):
+        with Lab(options.package) as lab:
+            lab.click(BUTTONS["experiment"])
+            lab.click(SWITCH)
+            during, after = drag_to_middle(lab, touch)
+            wait_until(lambda: "Микрофон" in lab.announced(), 5, "the readings to be announced")
+            said = lab.announced()
+            check(said == "Микрофон: 472 см, 472 см, максимум 0, уровень 2000",
+                  "after the %s drag the page announces %r" % ("touch" if touch else "mouse", said))
+            pictures[touch] = (during, after)
+    same(pictures[False][0], pictures[True][0], "the rays of a mouse and a touch drag")
+    same(pictures[False][1], pictures[True][1], "the readings after a mouse and a touch drag")
+    golden(options, "drag-during", pictures[False][0])
+    golden(options, "drag-after", pictures[False][1])
+
+
+def keys(options):
+    """The microphone's keys move it as a drag does; the readings are announced."""
+    with Lab(options.package) as lab:
+        lab.click(BUTTONS["experiment"])
+        lab.click(SWITCH)
+        wait_until(lambda: lab.announced() == "Генератор включён", 5,
+                   "the switch to be announced (the page says %r)" % lab.announced())
+        # Tab from the switch through the eight generator buttons to the microphone.
+        for _ in range(9):
+            lab.browser.key("Tab")
+        for key, want in (("End", "Микрофон: 766 см, 258 см"),
+                          ("Home", "Микрофон: 246 см, 828 см, максимум 7, уровень 2000")):
+            lab.browser.key(key)
+            wait_until(lambda: lab.announced().startswith(want), 5,
+                       "%r after %s (the page says %r)" % (want, key, lab.announced()))
+        # From the left end: ten steps of 10 cm and three of 1 cm.
+        for _ in range(10):
+            lab.browser.key("ArrowRight", shift=True)
+        for _ in range(3):
+            lab.browser.key("ArrowRight")
+        wait_until(lambda: lab.announced().startswith("Микрофон: 273 см, 730 см"), 5,
+                   "the readings after the arrows (the page says %r)" % lab.announced())
+
+
+def answers(options):
+    """The answer sheet: typing (a point becomes a comma, a letter is refused), Check, Reset."""
+    with Lab(options.package) as lab:
+        lab.click(BUTTONS["experiment"])
+        # Reset first, so that both pictures show its focus frame.
+        lab.click(RESET)
+        empty = lab.shot()
+        lab.click(ED_O)
+        lab.browser.type("8x2.5")
+        lab.settle()
+        lab.click(CHECK)
+        wait_until(lambda: lab.announced() == "Длина волны по расчёту: 82,50 см", 5,
+                   "the Check result (the page says %r)" % lab.announced())
+        golden(options, "answers", lab.shot())
+        # The field's context menu, in Russian from Qt's own texts compiled in.
+        b = lab.browser
+        b.mouse("mousePressed", *lab.at(ED_O), button="right", buttons=2)
+        b.mouse("mouseReleased", *lab.at(ED_O), button="right", buttons=0)
+        lab.settle()
+        golden(options, "context-menu", lab.shot())
+        lab.browser.key("Escape")
+        lab.settle()
+        lab.click(RESET)
+        same(lab.shot(), empty, "the answer sheet after Reset and at start")
+
+
+def calculator(options):
+    """The calculator opens and computes, by its keys and by the keyboard."""
+    with Lab(options.package) as lab:
+        lab.click(BUTTONS["calculator"])
+        golden(options, "calculator-open", lab.shot())
+        for name in ("1", "2", "+", "3", "0", "="):
+            lab.click(CALCULATOR_KEYS[name])
+        golden(options, "calculator-42", lab.shot())
+        lab.browser.type("1,5*4")
+        lab.browser.key("Enter")
+        lab.settle()
+        golden(options, "calculator-6", lab.shot())
+
+
+# The calculator's keys in the window's pixels: its window stands at the right of the bench,
+# its keys in a grid of four columns, "=" across the last row.
+CALCULATOR_KEYS = {key: (762 + 58 * column, 280 + 42 * row) for key, (column, row) in {
+    "7": (0, 0), "8": (1, 0), "9": (2, 0), "÷": (3, 0), "4": (0, 1), "5": (1, 1), "6": (2, 1),
+    "×": (3, 1), "1": (0, 2), "2": (1, 2), "3": (2, 2), "−": (3, 2), "C": (0, 3), "0": (1, 3),
+    ",": (2, 3), "+": (3, 3), "=": (1.5, 4)}.items()}
+
+
+def no_webaudio(options):
+    """A browser without WebAudio: switching on shows the message, the switch reads "выкл"."""
+    with Lab(options.package, before_load=NO_WEBAUDIO) as lab:
+        lab.click(BUTTONS["experiment"])
+        lab.click(SWITCH)
+        golden(options, "no-webaudio", lab.shot())
+        # The box goes with OK; the next click switches off as without the message.
+        lab.click(NO_WEBAUDIO_OK)
+        lab.click(SWITCH)
+        golden(options, "no-webaudio-off", lab.shot())
+
+
+def missing(options):
+    """Without WebAssembly, or without WebGL, the page says so plainly in its language; so it
+    does where it cannot load the program."""
+    cases = (
+        ("delete window.WebAssembly;", (), "ru-RU,ru", "Этот браузер не умеет запускать"),
+        ("delete window.WebAssembly;", (), "en-US,en", "This browser cannot run WebAssembly"),
+        ("", ("--disable-webgl", "--disable-3d-apis"), "ru-RU,ru", "Этот браузер не даёт WebGL"),
+        ("", ("--disable-webgl", "--disable-3d-apis"), "en-US,en", "This browser gives no WebGL"),
+    )
+    for script, args, languages, want in cases:
+        with Lab(options.package, languages=languages, before_load=script, args=args,
+                 wait_for_title=False) as lab:
+            wait_until(lambda: lab.status().startswith(want), 30,
+                       "%r on the page (it says %r)" % (want, lab.status()))
+            check(lab.js("document.documentElement.lang") == languages[:2],
+                  "the page's language is %r" % lab.js("document.documentElement.lang"))
+    # Opened as a file, without a server: the browser does not give the program's code.
+    with Lab(options.package, wait_for_title=False) as lab:
+        lab.browser.navigate("file://" + os.path.realpath(os.path.join(options.package,
+                                                                        "index.html")))
+        want = "Лабораторную работу не удалось загрузить"
+        wait_until(lambda: lab.status().startswith(want), 30,
+                   "%r on the page opened as a file" % want)
+
+
+def scaling(options):
+    """The whole window on smaller pages: a 1024 x 768 tablet, a 1366 x 768 Chromebook's page
+    below its browser's bars, a tablet upright; crisp (the canvas has a device pixel for each
+    of its pixels) and whole. At a device pixel ratio of 2 the pictures of twice the size."""
+    for width, height, ratio in ((1024, 768, 1), (1366, 635, 1), (768, 1004, 1), (1366, 768, 2)):
+        with Lab(options.package, width=width, height=height, scale=ratio) as lab:
+            left, top, w, h = lab.window()
+            check(left >= 0 and top >= 0 and left + w <= width and top + h <= height,
+                  "at %dx%d the window %s is not whole on the page" % (width, height,
+                                                                        (left, top, w, h)))
+            fit = min(1, width / WIDTH, height / HEIGHT)
+            check(abs(w - WIDTH * fit) <= 1 and abs(h - HEIGHT * fit) <= 1.5,
+                  "at %dx%d the window is %gx%g, not scaled to fit" % (width, height, w, h))
+            backing = lab.js("(function(){var c=document.querySelector('#screen canvas');"
+                             "return [c.width, c.height];})()")
+            check(abs(backing[0] - w * ratio) <= 1 and abs(backing[1] - h * ratio) <= 1,
+                  "at %dx%d the canvas holds %s pixels for %gx%g on the page: not crisp"
+                  % (width, height, backing, w, h))
+            picture = lab.shot()
+            name = "scaled-%dx%d-%d" % (width, height, ratio)
+            golden(options, name, picture)
+            # A click lands where it is given: "Ход работы" shows the procedure.
+            lab.click(BUTTONS["procedure"])
+            if not options.update:
+                shot = np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT)))
+                want = compare_screens.cells(os.path.join(options.golden, "procedure-ru.png"))
+                differs = float((np.abs(compare_screens.cells(shot) - want) > 24).mean())
+                check(differs < compare_screens.OWN_LIMIT,
+                      "at %dx%d a click on the procedure's button shows another screen (%.3f)"
+                      % (width, height, differs))
+
+
+def sound(options):
+    """The tone through a private PulseAudio sink at 44.1 kHz, compared sample for sample with
+    FillToneBlock for more than 60 s: 400 Hz at level 1000, then 600 Hz, then level 2000; the
+    stop within one block plus 5 ms of the request."""
+    check(os.environ.get("SI_SOUND_KIND") == "pulse", "no sound server (run inside scripts/with-pulse)")
+    work = tempfile.mkdtemp(prefix="web-sound-")
+    recording = os.path.join(work, "recording.raw")
+    # A sink whose every sample goes into a pipe, paced by the clock: nothing is lost when the
+    # recorder is late, as it may be from a sink's monitor on a busy machine.
+    fifo = os.path.join(work, "sink")
+    os.mkfifo(fifo)
+    module = subprocess.run(
+        ["pactl", "load-module", "module-pipe-sink", "file=" + fifo, "sink_name=weblab",
+         "format=s16le", "rate=44100", "channels=2", "use_system_clock_for_timing=yes"],
+        capture_output=True, text=True, timeout=30)
+    check(module.returncode == 0, "no pipe sink: " + module.stderr)
+    env = dict(os.environ, PULSE_SINK="weblab")
+    try:
+        with open(recording, "wb") as out:
+            recorder = subprocess.Popen(["cat", fifo], stdout=out)
+            try:
+                with Lab(options.package, env=env) as lab:
+                    lab.click(BUTTONS["experiment"])
+                    time.sleep(1)
+                    lab.click(SWITCH, settle=False)
+                    time.sleep(20)
+                    lab.click(FREQUENCY[2], settle=False)
+                    time.sleep(20)
+                    lab.click(LEVEL[2], settle=False)
+                    time.sleep(22)
+                    lab.click(SWITCH, settle=False)
+                    wait_until(lambda: len(lab.js("window.__lab.silences")) > 0, 5,
+                               "the stop request")
+                    time.sleep(1.5)
+                    probe = lab.js("window.__lab")
+            finally:
+                subprocess.run(["pactl", "unload-module", module.stdout.strip()], timeout=30)
+                recorder.wait(10)
+        result = subprocess.run([os.path.join(options.tools, "tone_steps"), recording,
+                                 "400:1000", "600:1000", "600:2000"],
+                                capture_output=True, text=True, timeout=120)
+    finally:
+        if os.environ.get("SI_KEEP_RECORDING"):
+            print("recording kept in", recording)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    print(result.stdout.strip(), result.stderr.strip())
+    check(result.returncode == 0, "the recording is not the generator's tone: " + result.stderr)
+    fields = result.stdout.split()
+    start, lost, end = int(fields[1]), int(fields[3]), int(fields[5])
+    blocks = [int(b) for b in fields[7:10]]
+    gaps = int(fields[11])
+    check(gaps == 0, "%d samples are missing inside the tone" % gaps)
+    # The recorder may miss the very first frames of a new stream (PulseAudio's monitor does);
+    # from there on nothing is missing.
+    check(lost < 2048, "the recording lacks %d frames of the tone's start" % lost)
+    check((end - start) / 44100 >= 60, "the tone lasted only %.1f s" % ((end - start) / 44100))
+    check(all(b >= 100 for b in blocks), "too few blocks at a step: %s" % blocks)
+
+    # The context's clock and the recording agree: the tone began when the first block was to
+    # play, and ended at the silence set by the stop. To the frame on a quiet machine; a busy
+    # one has been seen to shift the processor's reported play times by half a block.
+    first = probe["blocks"][0]["plays"]
+    stop = probe["silences"][-1]
+    frames = round((stop["when"] - first) * 44100)
+    print("the sink played %d frames, the context %d" % (end - start, frames))
+    check(abs(frames - (end - start)) <= 1024,
+          "the sink played %d frames, the context %d" % (end - start, frames))
+    delay = stop["when"] - stop["at"]
+    print("stop: the sound ended %.1f ms after the request" % (delay * 1000))
+    check(0 <= delay <= BLOCK + 0.005, "the sound ended %.1f ms after the stop request" %
+          (delay * 1000))
+    # A change is heard from the first block made after it: between one and two blocks after
+    # the click, as the desktop's generator, plus the time the page takes to pass the click on.
+    releases = probe["releases"]
+    for step, click in ((1, releases[-3]), (2, releases[-2])):
+        heard = first + sum(blocks[:step]) * BLOCK - click
+        print("step %d heard %.1f ms after its click" % (step + 1, heard * 1000))
+        check(0 < heard <= 2 * BLOCK + 0.02,
+              "step %d was heard %.1f ms after its click" % (step + 1, heard * 1000))
+    # No block made after the request played: the callback that made the last one played ran
+    # before it.
+    last = (end - start - 1) // 2048
+    check(probe["blocks"][last]["made"] <= stop["at"],
+          "a block made after the stop request played")
+
+
+CASES = {f.__name__.replace("_", "-"): f for f in (
+    screens_ru, screens_en, languages, buttons, drags, keys, answers, calculator, no_webaudio,
+    missing, scaling, sound)}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--package", required=True)
+    parser.add_argument("--tools", default="")
+    parser.add_argument("--golden", required=True)
+    parser.add_argument("--update", action="store_true")
+    parser.add_argument("case", choices=sorted(CASES))
+    options = parser.parse_args()
+    try:
+        CASES[options.case](options)
+    except (Failure, BrowserError) as error:
+        print("FAIL (%s): %s" % (options.case, error), file=sys.stderr)
+        return 1
+    print("ok", options.case)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
