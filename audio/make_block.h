@@ -6,7 +6,7 @@
 
 #include "platform/sound_output.h"
 
-// 44100 Hz, 16-bit PCM, two channels interleaved left first.
+// 44100 Hz, 16-bit PCM, two channels interleaved left first, in blocks of kBlockFrames frames.
 StreamFormat GeneratorStreamFormat();
 
 // Each channel's Waveform, Frequency and Amplitude are read once, the left channel's before the

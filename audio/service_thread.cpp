@@ -46,16 +46,19 @@ void TServiceThread::Play(SoundOutput& device) {
         device.Prepare(headers[i]);
     }
 
-    MakeBlock(stereo[0], left, right);
-    int index = 0;
-
-    // The flag is tested once per block, after the block is made and before it is queued, so
-    // the block made last is never played.
-    for (;;) {
+    // The flag is tested before each block is made, and again after it is made and before it
+    // is queued, so the block made last is never played. The first test matters to a thread
+    // that a release gave up while a call into the sound system held it: when the call returns
+    // at last, a new generator may own the channels' Time, so this one ends without a block.
+    for (int index = 0;; index = 1 - index) {
+        if (Terminated())
+            break;
+        MakeBlock(stereo[index], left, right);
         if (Terminated())
             break;
         device.Write(headers[index]);
         const Awaited awaited = AwaitNotice(device, notice);
+        Count(underruns_, device.TakeUnderruns());
         if (awaited == Awaited::Stop)
             break;
         if (awaited == Awaited::Gone) {
@@ -69,11 +72,10 @@ void TServiceThread::Play(SoundOutput& device) {
                 FreePages(memory, size);
                 return;
             }
+            Count(recoveries_, 1);
             device.Prepare(headers[0]);
             device.Prepare(headers[1]);
         }
-        index = 1 - index;
-        MakeBlock(stereo[index], left, right);
     }
 
     device.Reset();
@@ -109,6 +111,12 @@ TServiceThread::Awaited TServiceThread::AwaitNotice(SoundOutput& device, BlockNo
                 break;
         }
     }
+}
+
+// Counters have one writer, this thread; the plain load and store keep them lock-free.
+void TServiceThread::Count(std::atomic<uint32_t>& counter, uint32_t n) {
+    if (n != 0)
+        counter.store(counter.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
 }
 
 // Sleeps for ms; false as soon as a stop is requested, which ends the sleep at once.

@@ -2,14 +2,20 @@
 // frames, two blocks in flight, until it is asked to stop.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "audio/tone.h"
 #include "platform/sound_output.h"
 #include "platform/thread.h"
 
-// A wait for the block-done notice gives up after this long (about two blocks); a stop request
-// is then answered at once. A device that stays silent is waited for as long as the switch is
-// on: a sound server may stall for seconds and go on.
-inline constexpr int kNoticeWaitMs = 100;
+// A wait for the block-done notice gives up after a block's time, and a stop request is then
+// answered at once: so a stop is answered within a block also while the device takes nothing (a
+// sound server that stalls, or starts a stream late), while a device that plays gives its notice
+// first. A device that stays silent is waited for as long as the switch is on: a sound server
+// may stall for seconds and go on.
+inline constexpr int kNoticeWaitMs = (1000 * kBlockFrames + kSampleRate - 1) / kSampleRate;
+static_assert(kNoticeWaitMs == 47);
 
 // A device that is gone (or refuses to open) is closed and opened again this often until it
 // plays, so that a sound server started or restarted later is found.
@@ -25,6 +31,12 @@ class TServiceThread : public TThread {
     // device: where the tone goes; null plays through ALSA's default device.
     explicit TServiceThread(SoundOutput* device = nullptr) : device_(device) {}
 
+    // Plain counts, readable at any time: underruns (the device ran out of frames, and the
+    // stream went on with the next block, each a gap in the tone), and recoveries (the device
+    // was lost, closed and opened again).
+    uint32_t Underruns() const { return underruns_.load(std::memory_order_relaxed); }
+    uint32_t Recoveries() const { return recoveries_.load(std::memory_order_relaxed); }
+
   protected:
     void Execute() override;
 
@@ -35,8 +47,11 @@ class TServiceThread : public TThread {
     bool OpenDevice(SoundOutput& device, const StreamFormat& format, BlockNotice& notice);
     Awaited AwaitNotice(SoundOutput& device, BlockNotice& notice);
     bool Pause(int ms);
+    void Count(std::atomic<uint32_t>& counter, uint32_t n);
 
     SoundOutput* device_;
+    std::atomic<uint32_t> underruns_{0};
+    std::atomic<uint32_t> recoveries_{0};
 };
 
 using ServiceThreadPtr = ThreadPtr<TServiceThread>;

@@ -6,22 +6,26 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
-
-#include "audio/tone.h"
+#include <utility>
 
 namespace {
 
-constexpr snd_pcm_uframes_t kBlock = kBlockFrames;
 constexpr snd_pcm_uframes_t kBufferBlocks = 3;
+
+// The next block is asked for while the device still holds a whole block and this much more: a
+// thread that wakes up this late (a loaded machine wakes it 10-20 ms late) still writes it before
+// the device is down to its last block.
+constexpr long long kLateWakeUpNs = 20'000'000;
 
 // Recoveries in a row without a frame played before the stream counts as gone: an underrun
 // needs one, while a dead PipeWire stream takes every prepare and fails again at once.
 constexpr int kRecoveriesToFault = 4;
 
-// A look at the device after a sleep that found no room yet waits at least this long, so that a
-// device that reports late is not asked in a tight loop, and at most a quarter block.
-constexpr long long kMinSleepNs = 2'000'000;
-constexpr long long kLateLookNs = 1'000'000'000LL * kBlockFrames / kSampleRate / 4;
+// A look due within kMinSleepNs is taken at once. While a written block waits for room, the
+// device is looked at again after the time its missing frames take, at least kMinRoomSleepNs
+// later, so that a device that reports in steps is not asked in a tight loop.
+constexpr long long kMinSleepNs = 1'000'000;
+constexpr long long kMinRoomSleepNs = 2'000'000;
 
 // alsa-lib's own messages ("Unknown PCM default") would go to stderr; the program keeps no log.
 void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -64,9 +68,10 @@ void SleepNs(long long ns) {
 bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& period,
                snd_pcm_uframes_t& buffer) {
     if (format.formatTag != kFormatPcm || format.bitsPerSample != 16 || format.channels == 0 ||
-        format.blockAlign != 2 * format.channels) {
+        format.blockAlign != 2 * format.channels || format.blockFrames == 0) {
         return false;
     }
+    const snd_pcm_uframes_t block = format.blockFrames;
     snd_pcm_hw_params_t* hw = nullptr;
     snd_pcm_hw_params_alloca(&hw);
     if (snd_pcm_hw_params_any(pcm, hw) < 0)
@@ -79,14 +84,14 @@ bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& pe
         return false;
     if (snd_pcm_hw_params_set_rate(pcm, hw, format.samplesPerSec, 0) < 0)
         return false;
-    // The buffer first: room for three blocks, of which the generator fills two at most. Sound
+    // The buffer first: room for three blocks, of which two and a margin are queued. Sound
     // servers want three periods or more, and a period of a whole block makes them hand back
-    // room a block at a time, so that one look per block finds it. Where a block is refused,
-    // half a block (or less, still dividing it) keeps the reports on block boundaries.
-    buffer = kBufferBlocks * kBlock;
+    // room a block at a time. Where a block is refused, half a block (or less, still dividing
+    // it) keeps the reports on block boundaries.
+    buffer = kBufferBlocks * block;
     if (snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0)
         return false;
-    period = kBlock;
+    period = block;
     while (period > 256 && snd_pcm_hw_params_test_period_size(pcm, hw, period, 0) < 0) {
         period /= 2;
     }
@@ -102,13 +107,16 @@ bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& pe
     snd_pcm_sw_params_alloca(&sw);
     if (snd_pcm_sw_params_current(pcm, sw) < 0)
         return false;
-    // Play as soon as the first block is in; room for a block when at most one is left queued.
-    if (snd_pcm_sw_params_set_start_threshold(pcm, sw, std::min(kBlock, buffer)) < 0)
+    // Play as soon as the first block is in.
+    if (snd_pcm_sw_params_set_start_threshold(pcm, sw, std::min(block, buffer)) < 0)
         return false;
-    const snd_pcm_uframes_t availMin = buffer > kBlock ? buffer - kBlock : 1;
-    if (snd_pcm_sw_params_set_avail_min(pcm, sw, availMin) < 0)
+    if (snd_pcm_sw_params_set_avail_min(pcm, sw, std::min(block, buffer)) < 0)
         return false;
     return snd_pcm_sw_params(pcm, sw) >= 0;
+}
+
+unsigned long Clamped(snd_pcm_sframes_t frames, unsigned long most) {
+    return frames <= 0 ? 0 : std::min(static_cast<unsigned long>(frames), most);
 }
 
 }  // namespace
@@ -135,11 +143,16 @@ bool AlsaOutput::Open(const StreamFormat& format, BlockNotice& notice) {
     pcm_ = pcm;
     period_ = period;
     buffer_ = buffer;
+    block_ = format.blockFrames;
     frameBytes_ = format.blockAlign;
     rate_ = format.samplesPerSec;
+    // A block and the margin, as long as the next block then fits into the buffer.
+    const unsigned long margin = static_cast<unsigned long>(rate_ * kLateWakeUpNs / 1'000'000'000);
+    due_ = buffer_ > block_ ? std::min(block_ + margin, buffer_ - block_) : 0;
     pending_ = nullptr;
     pendingFrames_ = 0;
     ForgetQueue();
+    underruns_ = 0;
     recoveries_ = 0;
     gone_ = false;
     notice.Raise();
@@ -159,7 +172,8 @@ void AlsaOutput::Write(BlockHeader& header) {
     Feed();
 }
 
-// Hands the device what it takes of the pending frames.
+// Hands the device what it takes of the pending frames. After an underrun the rest of the block
+// goes into the recovered stream, which it starts again.
 void AlsaOutput::Feed() {
     while (pendingFrames_ > 0 && !gone_) {
         const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, pending_, pendingFrames_);
@@ -171,52 +185,90 @@ void AlsaOutput::Feed() {
         }
         pending_ += static_cast<unsigned long>(n) * frameBytes_;
         pendingFrames_ -= static_cast<unsigned long>(n);
-        avail_ -= std::min<unsigned long>(avail_, n);
+        filled_ = std::min(buffer_, filled_ + static_cast<unsigned long>(n));
+        queued_ += static_cast<unsigned long>(n);
     }
-    queuedAfterFeed_ = buffer_ - std::min(avail_, buffer_);
+    filledAfterFeed_ = filled_;
 }
 
-// Room for one more block: at most one block left queued. Notes what the device has room for,
-// and whether it has played anything since the last feed.
-bool AlsaOutput::HasRoomForBlock() {
+long long AlsaOutput::NanosFor(unsigned long frames) const {
+    return static_cast<long long>(frames) * 1'000'000'000LL / static_cast<long long>(rate_);
+}
+
+// Looks at the device: how long until it holds no more than due_ frames, counted from what it
+// holds now; 0 when it wants the next block at once: it holds that little, it has not started
+// (one block starts it), or it has just been recovered. Nothing carries over from look to look,
+// so neither a late wake-up nor the time to make a block adds up.
+long long AlsaOutput::NanosUntilDue() {
+    switch (snd_pcm_state(pcm_)) {
+        case SND_PCM_STATE_PREPARED:
+            return 0;
+        case SND_PCM_STATE_RUNNING:
+            break;
+        case SND_PCM_STATE_XRUN:
+            Recover(-EPIPE);
+            return 0;
+        case SND_PCM_STATE_SUSPENDED:
+            Recover(-ESTRPIPE);
+            return 0;
+        default:  // disconnected, or a state this output never puts it in
+            gone_ = true;
+            return 0;
+    }
+    snd_pcm_sframes_t avail = 0;
+    snd_pcm_sframes_t delay = 0;
+    const int result = snd_pcm_avail_delay(pcm_, &avail, &delay);
+    if (result < 0) {
+        Recover(result);
+        return 0;
+    }
+    filled_ = buffer_ - Clamped(avail, buffer_);
+    if (filled_ < filledAfterFeed_)
+        recoveries_ = 0;  // it has played since the last write
+    const long long blockNs = NanosFor(block_);
+    // The delay: what the device plays before a frame written now, its buffer and what a sound
+    // server holds beyond it (PipeWire's graph, a fraction of a block), reported as it plays.
+    // After a write the device holds a block more than is due, so the next look is a block on:
+    // one wake-up per block.
+    const unsigned long held = Clamped(delay, filled_ + block_ + 1);
+    if (held <= filled_ + block_) {
+        queued_ = held;
+        if (queued_ <= due_)
+            return 0;
+        const long long ns = NanosFor(queued_ - due_);
+        return ns < kMinSleepNs ? 0 : std::min(ns, blockNs);
+    }
+    // A sink that holds far more (a Bluetooth headset, a fifth of a second) would hold the
+    // next block back for good: there the buffer's own fill counts, which moves in the server's
+    // steps (a block at a time on PulseAudio), so it is looked at every quarter block.
+    queued_ = filled_;
+    if (queued_ <= due_)
+        return 0;
+    return std::clamp(NanosFor(queued_ - due_), blockNs / 4, blockNs / 2);
+}
+
+// While a written block waits for room: how long until the device should have taken it; 0 after
+// a recovery, when the recovered stream takes the frames at once.
+long long AlsaOutput::NanosUntilRoom() {
     const snd_pcm_sframes_t avail = snd_pcm_avail(pcm_);
     if (avail < 0) {
         Recover(avail);
-        return false;
+        return 0;
     }
-    if (static_cast<unsigned long>(avail) != avail_) {
-        avail_ = static_cast<unsigned long>(avail);
-        availSince_ = NowNs();
-    }
-    const unsigned long queued = buffer_ - std::min(avail_, buffer_);
-    if (queued < queuedAfterFeed_)
+    filled_ = buffer_ - Clamped(avail, buffer_);
+    if (filled_ < filledAfterFeed_)
         recoveries_ = 0;
-    return pendingFrames_ == 0 && queued <= kBlock;
+    const unsigned long room = Clamped(avail, buffer_);
+    const unsigned long missing = pendingFrames_ > room ? pendingFrames_ - room : 0;
+    return std::clamp(NanosFor(missing), kMinRoomSleepNs,
+                      std::max(kMinRoomSleepNs, NanosFor(block_) / 4));
 }
 
-// How long until the device, playing on, has room for the pending frames and one block more.
-// Counted from when the device's room last moved, not from the write: a sound server reports
-// its position in steps, and it plays on while a block is made and written and while a step is
-// late, which would otherwise add up from block to block.
-long long AlsaOutput::NanosUntilRoom() const {
-    const unsigned long forBlock = buffer_ > kBlock ? buffer_ - kBlock : 1;
-    const unsigned long wanted = std::min(buffer_, forBlock + pendingFrames_);
-    const unsigned long missing = wanted > avail_ ? wanted - avail_ : 0;
-    const long long toPlay =
-        static_cast<long long>(missing) * 1'000'000'000LL / static_cast<long long>(rate_);
-    const long long left = toPlay - (NowNs() - availSince_);
-    if (left >= kMinSleepNs)
-        return left;
-    // Late: the device moves in steps and the next one has not come. Looked for again after the
-    // time the missing frames take to play, but within a quarter block, so that the block is
-    // still written well before the one queued has played.
-    return std::clamp(toPlay, kMinSleepNs, kLateLookNs);
-}
-
-// The one place where the device is judged: an underrun or a suspend is recovered and the stream
-// goes on (the next block starts it again). The device is gone when it refuses to recover, or
-// when it keeps failing without playing a frame in between (a dead sound server's stream);
-// nothing more is written to it then, and the generator closes it.
+// The one place where the device is judged: an underrun or a suspend is counted and recovered
+// in place, and the stream goes on with the next frames written (the pulse plugin makes a new
+// stream on the server for it; what the server held had played). The device is gone when it
+// refuses to recover, or when it keeps failing without playing a frame in between (a dead sound
+// server's stream); nothing more is written to it then, and the generator closes it.
 void AlsaOutput::Recover(long error) {
     if (++recoveries_ > kRecoveriesToFault) {
         gone_ = true;
@@ -233,27 +285,36 @@ void AlsaOutput::Recover(long error) {
         gone_ = true;
         return;
     }
+    ++underruns_;
     ForgetQueue();
 }
 
 // After an open, a recovery or a reset the device holds nothing.
 void AlsaOutput::ForgetQueue() {
-    avail_ = buffer_;
-    availSince_ = NowNs();
-    queuedAfterFeed_ = 0;
+    queued_ = 0;
+    filled_ = 0;
+    filledAfterFeed_ = 0;
 }
 
-// Sleeps until the device should have room, then looks: one wake-up per block where the device's
-// position moves as it plays, a few where it moves in a server's steps. The descriptors the
-// device offers for poll are not slept on: PipeWire's plugin keeps one readable without room.
+// Sleeps until the device is due for the next block by its own count, then looks again: about
+// one wake-up per block. The descriptors the device offers for poll are not slept on: PipeWire's
+// plugin keeps one readable without room.
 WaitResult AlsaOutput::Wait(BlockNotice& notice, int timeoutMs) {
     if (pcm_ == nullptr)
         return WaitResult::DeviceGone;
     const long long deadline = NowNs() + timeoutMs * 1'000'000LL;
     for (;;) {
         Feed();
-        if (!gone_ && HasRoomForBlock())
-            notice.Raise();
+        long long sleepNs = 0;
+        if (!gone_ && pendingFrames_ > 0) {
+            sleepNs = NanosUntilRoom();
+            if (sleepNs == 0 && !gone_)
+                continue;  // recovered: a bounded number of times in a row
+        } else if (!gone_) {
+            sleepNs = NanosUntilDue();
+            if (sleepNs == 0 && !gone_)
+                notice.Raise();
+        }
         if (gone_)
             return WaitResult::DeviceGone;
         if (pendingFrames_ == 0 && notice.Take())
@@ -261,7 +322,7 @@ WaitResult AlsaOutput::Wait(BlockNotice& notice, int timeoutMs) {
         const long long left = deadline - NowNs();
         if (left <= 0)
             return WaitResult::Timeout;
-        SleepNs(std::min(left, NanosUntilRoom()));
+        SleepNs(std::min(left, std::max(sleepNs, kMinSleepNs)));
     }
 }
 
@@ -284,6 +345,10 @@ void AlsaOutput::Close() {
     pcm_ = nullptr;
     period_ = 0;
     buffer_ = 0;
+}
+
+uint32_t AlsaOutput::TakeUnderruns() {
+    return std::exchange(underruns_, 0);
 }
 
 std::unique_ptr<SoundOutput> MakeSystemOutput() {

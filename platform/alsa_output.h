@@ -1,5 +1,6 @@
-// The sound output on ALSA: S16_LE interleaved, a buffer with room for three blocks of which two
-// are queued at most, a notice whenever at most one block is left queued.
+// The sound output on ALSA: S16_LE interleaved, a buffer with room for three blocks, and a
+// notice whenever the device holds no more than one block and a margin for a late wake-up, so
+// that two blocks are queued once the next one is in.
 #pragma once
 
 #include <string>
@@ -26,15 +27,20 @@ class AlsaOutput final : public SoundOutput {
     void Reset() override;
     void Unprepare(BlockHeader& header) override;
     void Close() override;
+    uint32_t TakeUnderruns() override;
 
     // The sizes the device accepted, in frames; 0 while closed.
     unsigned long PeriodFrames() const { return period_; }
     unsigned long BufferFrames() const { return buffer_; }
+    // What the device held at the last look, in frames: the frames it plays before one written
+    // now. For the thread that plays through it.
+    unsigned long QueuedFrames() const { return queued_; }
 
   private:
     void Feed();
-    bool HasRoomForBlock();
-    long long NanosUntilRoom() const;
+    long long NanosUntilDue();
+    long long NanosUntilRoom();
+    long long NanosFor(unsigned long frames) const;
     void Recover(long error);
     void ForgetQueue();
 
@@ -42,16 +48,20 @@ class AlsaOutput final : public SoundOutput {
     _snd_pcm* pcm_ = nullptr;
     unsigned long period_ = 0;
     unsigned long buffer_ = 0;
+    unsigned long block_ = 0;
     unsigned long frameBytes_ = 0;
-    unsigned long rate_ = 44100;
+    unsigned long rate_ = 0;
+    // The device wants the next block once it holds this many frames or fewer.
+    unsigned long due_ = 0;
     // The part of the last written block that did not fit into the device's buffer yet.
     const char* pending_ = nullptr;
     unsigned long pendingFrames_ = 0;
-    // What the device had room for at the last look, and the frames queued after the last write.
-    unsigned long avail_ = 0;
-    unsigned long queuedAfterFeed_ = 0;
-    // When the device's room was last seen to change (not by our writes), monotonic ns.
-    long long availSince_ = 0;
+    // What the device held at the last look, and what its buffer held after the last write as
+    // its room tells it (which moves only as the device takes frames).
+    unsigned long queued_ = 0;
+    unsigned long filled_ = 0;
+    unsigned long filledAfterFeed_ = 0;
+    uint32_t underruns_ = 0;
     // Recoveries since the device last played anything; a stream that keeps failing is gone.
     int recoveries_ = 0;
     bool gone_ = false;

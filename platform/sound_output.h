@@ -7,7 +7,8 @@
 
 inline constexpr uint16_t kFormatPcm = 1;
 
-// Interleaved PCM frames, left sample first.
+// Interleaved PCM frames, left sample first, fed in blocks of blockFrames frames: the device
+// sizes its queue by the block.
 struct StreamFormat {
     uint16_t formatTag = 0;
     uint16_t channels = 0;
@@ -16,6 +17,7 @@ struct StreamFormat {
     uint16_t blockAlign = 0;  // bytes per frame
     uint16_t bitsPerSample = 0;
     uint16_t extraSize = 0;
+    uint32_t blockFrames = 0;
 };
 
 // One block of frames. The memory stays the caller's, but from Write until the notice that the
@@ -25,8 +27,8 @@ struct BlockHeader {
     uint32_t bytes = 0;
 };
 
-// The block-done notice. The device raises it once when it has opened and each time it can take
-// one more block; a wait that returns takes it. It does not count: two raises before a wait are
+// The block-done notice. The device raises it once when it has opened and each time it wants one
+// more block; a wait that returns takes it. It does not count: two raises before a wait are
 // one notice.
 class BlockNotice {
   public:
@@ -58,4 +60,8 @@ class SoundOutput {
     virtual void Reset() = 0;
     virtual void Unprepare(BlockHeader& header) = 0;
     virtual void Close() = 0;
+
+    // Underruns since the last call: times the device ran out of frames and the stream went on
+    // with the next block written. Each is a gap in the sound.
+    virtual uint32_t TakeUnderruns() = 0;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <utility>
 
 struct WinMmState {
     HWAVEOUT wave = nullptr;
@@ -22,6 +23,8 @@ struct WinMmState {
     // When a block last came back, or the first of those queued now was queued.
     ULONGLONG progressAt = 0;
     int queuedBefore = 0;
+    // Times every queued block had played before the next one came.
+    uint32_t underruns = 0;
 };
 
 namespace {
@@ -138,6 +141,8 @@ WaitResult WinMmOutput::Wait(BlockNotice& notice, int timeoutMs) {
         const ULONGLONG now = GetTickCount64();
         if (queued < s.queuedBefore)
             s.progressAt = now;
+        if (queued == 0 && s.queuedBefore > 0)
+            ++s.underruns;
         s.queuedBefore = queued;
         if (queued > 0 && now - s.progressAt > kSilentDeviceMs) {
             s.gone = true;
@@ -156,6 +161,10 @@ WaitResult WinMmOutput::Wait(BlockNotice& notice, int timeoutMs) {
         if (WaitForSingleObject(s.event, static_cast<DWORD>(wait)) == WAIT_FAILED)
             s.gone = true;
     }
+}
+
+uint32_t WinMmOutput::TakeUnderruns() {
+    return std::exchange(state_->underruns, 0);
 }
 
 void WinMmOutput::Reset() {

@@ -22,6 +22,7 @@ class WinMmOutput final : public SoundOutput {
     void Reset() override;
     void Unprepare(BlockHeader& header) override;
     void Close() override;
+    uint32_t TakeUnderruns() override;
 
     // Blocks queued and not yet returned by the device.
     int Queued() const;

@@ -8,7 +8,6 @@
 //   scripts/with-pipewire build/bench/audio/bench_generator                 (graph at 48 kHz)
 //   SI_PIPEWIRE_RATES="44100 48000" scripts/with-pipewire build/bench/...   (graph at 44.1 kHz)
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -42,25 +41,6 @@ void SwitchOn() {
 bool WaitForWrites(const TappedOutput& out, int n) {
     return WaitUntil([&] { return out.writes.load(std::memory_order_relaxed) >= n; },
                      std::chrono::seconds(10));
-}
-
-// Voluntary plus involuntary context switches of one thread of this process.
-long WakeUps(pid_t tid) {
-    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/status");
-    std::string line;
-    long n = 0;
-    while (std::getline(in, line)) {
-        if (line.find("ctxt_switches:") != std::string::npos)
-            n += std::stol(line.substr(line.find(':') + 1));
-    }
-    return n;
-}
-
-double ProcessCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 struct Stop {
@@ -111,10 +91,10 @@ int main() {
         if (!playing.Start(1))
             return 1;
         const pid_t tid = playing.out.threadId.load();
-        const long wakeUpsBefore = WakeUps(tid);
+        const long wakeUpsBefore = ThreadWakeUps(tid);
         const int writesBefore = playing.out.writes.load();
         std::this_thread::sleep_for(std::chrono::seconds(10));
-        const long wakeUps = WakeUps(tid) - wakeUpsBefore;
+        const long wakeUps = ThreadWakeUps(tid) - wakeUpsBefore;
         const int blocks = playing.out.writes.load() - writesBefore;
         std::printf("wake-ups of the generator thread: %.2f per block (%ld in %d blocks)\n",
                     double(wakeUps) / blocks, wakeUps, blocks);

@@ -115,8 +115,8 @@ case $case_name in
         ;;
     freeze-*)
         [[ -n ${SI_PULSE_PID:-} ]] || fail "no sound server to stop"
-        # Ours and the silent stream with-pulse keeps playing.
-        sink_inputs() { (($(pactl list short sink-inputs 2>/dev/null | wc -l) >= 2)); }
+        # The generator's stream has reached the server.
+        sink_inputs() { (($(pactl list short sink-inputs 2>/dev/null | wc -l) >= 1)); }
         start
         # "Эксперимент", then the generator switch on the bench.
         xdotool mousemove --window "$window" 337 644 click 1

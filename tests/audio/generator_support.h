@@ -3,6 +3,7 @@
 #pragma once
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -12,11 +13,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "audio/tone.h"
+#include "platform/alsa_output.h"
 #include "platform/sound_output.h"
 #include "tests/support/pass_through_output.h"
 #include "tests/support/wait_until.h"
@@ -94,6 +97,36 @@ inline std::vector<int16_t> Channel(const int16_t* stereo, int c) {
     return out;
 }
 
+// Voluntary plus involuntary context switches of one thread of this process.
+inline long ThreadWakeUps(pid_t tid) {
+    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/status");
+    std::string line;
+    long n = 0;
+    while (std::getline(in, line)) {
+        if (line.find("ctxt_switches:") != std::string::npos)
+            n += std::stol(line.substr(line.find(':') + 1));
+    }
+    return n;
+}
+
+// This process's resident memory, and the CPU time of all its threads.
+inline long ResidentKiB() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+inline double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
 inline double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -145,6 +178,28 @@ class TappedOutput : public test_support::PassThroughOutput {
     Clock::time_point resetAt{};
     double cpuAtFirstWrite = 0;
     double cpuAtReset = 0;
+};
+
+// Notes, on the generator thread, what the ALSA device held whenever a block was handed to it
+// (from the third on: the first two start the stream).
+class WatchedOutput : public TappedOutput {
+  public:
+    explicit WatchedOutput(AlsaOutput& alsa) : TappedOutput(alsa), alsa_(alsa) {}
+    void Write(BlockHeader& header) override {
+        if (writes.load(std::memory_order_relaxed) >= 2) {
+            const long held = static_cast<long>(alsa_.QueuedFrames());
+            leastHeld.store(std::min(leastHeld.load(std::memory_order_relaxed), held),
+                            std::memory_order_relaxed);
+            mostHeld.store(std::max(mostHeld.load(std::memory_order_relaxed), held),
+                           std::memory_order_relaxed);
+        }
+        TappedOutput::Write(header);
+    }
+    std::atomic<long> leastHeld{1L << 30};
+    std::atomic<long> mostHeld{0};
+
+  private:
+    AlsaOutput& alsa_;
 };
 
 }  // namespace gen_test

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "audio/service_thread.h"
@@ -42,6 +43,7 @@ class ScriptedOutput : public SoundOutput {
     int mergeAtWait = 0;       // before this wait every queued block finishes
     int silentFromWait = 0;    // from this wait on no notice comes
     int goneAtWait = 0;        // at this wait the device fails (closing it mends it)
+    int underrunAtWait = 0;    // at this wait the device reports an underrun
     // Called on the generator thread after each block is queued.
     std::function<void(int write, const int16_t* block)> onWrite;
 
@@ -96,6 +98,8 @@ class ScriptedOutput : public SoundOutput {
         waits.store(n, std::memory_order_relaxed);
         if (n == goneAtWait)
             return WaitResult::DeviceGone;
+        if (n == underrunAtWait)
+            ++underruns_;
         if (silentFromWait != 0 && n >= silentFromWait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
             return WaitResult::Timeout;
@@ -130,6 +134,7 @@ class ScriptedOutput : public SoundOutput {
         mappedAtClose = Mapped();
         Log(Op::Close, -1);
     }
+    uint32_t TakeUnderruns() override { return std::exchange(underruns_, 0); }
 
     // Lets a paused thread go on.
     void Resume() { resume_.store(true, std::memory_order_relaxed); }
@@ -200,6 +205,7 @@ class ScriptedOutput : public SoundOutput {
 
     BlockHeader* header_[2] = {nullptr, nullptr};
     int prepared_ = 0;
+    uint32_t underruns_ = 0;
     std::array<std::array<int16_t, kStereoBlockWords>, 2> snapshot_{};
     int queue_[2] = {0, 0};
     int queued_ = 0;

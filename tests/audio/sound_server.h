@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,18 @@ class SoundServer {
         return started_ > 0 && Ready();
     }
     static bool Ready() { return Shell(std::string("\"") + Env("SI_SOUND_READY") + "\""); }
+
+    // The server's playback streams now, by index (pactl answers on PipeWire too).
+    static std::set<long> SinkInputs() {
+        std::set<long> inputs;
+        if (FILE* pipe = popen("pactl list short sink-inputs 2>/dev/null", "r")) {
+            char line[512];
+            while (std::fgets(line, sizeof line, pipe) != nullptr)
+                inputs.insert(std::strtol(line, nullptr, 10));
+            pclose(pipe);
+        }
+        return inputs;
+    }
 
     void StopStarted() {
         if (started_ > 0) {

@@ -24,6 +24,7 @@ StreamFormat Format(uint16_t bits = 16, uint16_t channels = 2, uint32_t rate = 4
     f.bitsPerSample = bits;
     f.blockAlign = bits / 8 * channels;
     f.avgBytesPerSec = f.blockAlign * rate;
+    f.blockFrames = kBlockFrames;
     return f;
 }
 
@@ -39,8 +40,11 @@ TEST(AlsaOutput, RefusesWhatItCannotPlay) {
     };
     StreamFormat notPcm = Format();
     notPcm.formatTag = 3;
-    for (const Case& c : {Case{"no_such_pcm_anywhere", Format()}, Case{"null", Format(8)},
-                          Case{"null", Format(16, 0)}, Case{"null", notPcm}}) {
+    StreamFormat noBlock = Format();
+    noBlock.blockFrames = 0;
+    for (const Case& c :
+         {Case{"no_such_pcm_anywhere", Format()}, Case{"null", Format(8)},
+          Case{"null", Format(16, 0)}, Case{"null", notPcm}, Case{"null", noBlock}}) {
         SCOPED_TRACE(c.pcm);
         AlsaOutput out(c.pcm);
         BlockNotice notice;

@@ -21,6 +21,7 @@
 #include "generator_support.h"
 #include "platform/alsa_output.h"
 #include "sound_server.h"
+#include "tests/support/tone_follower.h"
 
 using namespace gen_test;
 using namespace std::chrono_literals;
@@ -142,15 +143,17 @@ TEST_F(OnSoundServer, PlaysTheGeneratorsBlocksSampleForSample) {
         ASSERT_TRUE(rec[2 * r] == 0 && rec[2 * r + 1] == 0) << "sound before the stream at " << r;
     }
 
-    // Then every frame, block after block, up to where the reset cut it.
+    // Then every frame, block after block, up to where the reset cut it. At the request the
+    // device held at most the two blocks last queued and the margin for a late wake-up; the
+    // reset comes once it is down to one block and the margin, so it cuts into the block
+    // queued last but one.
     long end = kProbe;
     while (end < long(blocks) * kBlockFrames && matches(end))
         ++end;
-    const long cutBlock = stopWrites - 1;  // queued behind the block playing at the request
-    EXPECT_GE(end, cutBlock * kBlockFrames)
+    EXPECT_GE(end, long(stopWrites - 2) * kBlockFrames)
         << "the stream breaks off in block " << end / kBlockFrames << " at frame "
         << end % kBlockFrames << "; the stop came after block " << stopWrites;
-    EXPECT_LE(end, (cutBlock + 1) * kBlockFrames) << "a block made after the stop request played";
+    EXPECT_LE(end, long(stopWrites) * kBlockFrames) << "a block made after the stop request played";
     for (long r = std::max(0L, offset + end); r < frames; ++r) {
         ASSERT_TRUE(rec[2 * r] == 0 && rec[2 * r + 1] == 0)
             << "sound after the stream's end, frame " << r - offset << " of the stream";
@@ -165,6 +168,61 @@ TEST_F(OnSoundServer, PlaysTheGeneratorsBlocksSampleForSample) {
         "ms after the "
         "stop request, amplitude switched at blocks %d/%d (changed after %d-%d writes)\n",
         offset + first, first, stopToReset * 1000, switchAt[0], switchAt[1], changeFrom, changeTo);
+}
+
+// Holds the generator up for a quarter of a second before it hands the device block kHeldAt.
+constexpr int kHeldAt = 20;
+class HeldUp : public TappedOutput {
+  public:
+    using TappedOutput::TappedOutput;
+    void Write(BlockHeader& header) override {
+        if (writes.load() == kHeldAt)
+            std::this_thread::sleep_for(250ms);
+        TappedOutput::Write(header);
+    }
+};
+
+// A generator held up for a quarter of a second, so that the device runs dry: the underrun is
+// counted and recovered in place, the device stays open, and the tone goes on with the next block
+// after a silence no longer than the hold-up.
+TEST_F(OnSoundServer, AnUnderrunIsNotALostDevice) {
+    constexpr Tone kLeft{wfSine, 401, 3000}, kRight{wfSine, 613, 2000};
+    constexpr int kBlocks = 45;
+
+    Recorder recorder("generator-underrun");
+    ASSERT_TRUE(recorder.Running()) << "the recorder could not start";
+    std::this_thread::sleep_for(1s);
+    SwitchOn(LeftTone, kLeft);
+    SwitchOn(RightTone, kRight);
+    AlsaOutput alsa;
+    HeldUp device(alsa);
+    ServiceThreadPtr thread = CreateServiceThread(device);
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= kBlocks; }));
+    const uint32_t underruns = thread->Underruns();
+    EXPECT_EQ(thread->Recoveries(), 0u);
+    thread.reset();
+    std::this_thread::sleep_for(700ms);
+    const std::vector<int16_t> rec = recorder.Stop();
+    EXPECT_GE(underruns, 1u);
+    EXPECT_EQ(device.opened.load(), 1);
+
+    test_support::ToneFollower follower({{{wfSine, kLeft.frequency, kLeft.amplitude}},
+                                         {{wfSine, kRight.frequency, kRight.amplitude}}});
+    follower.Feed(rec.data(), static_cast<long>(rec.size() / 2));
+    follower.Finish();
+    ASSERT_TRUE(follower.Found());
+    ASSERT_EQ(follower.Faults().size(), 1u) << "one break, where the generator was held up";
+    const auto& fault = follower.Faults()[0];
+    const long heldFrames = static_cast<long>(kSampleRate * 0.25);
+    std::printf(
+        "%u underruns; the tone broke off at its frame %ld for %ld silent frames, %ld "
+        "frames lost (held up for %ld frames)\n",
+        underruns, fault.streamFrame, fault.silentFrames, fault.framesLost, heldFrames);
+    EXPECT_GE(fault.streamFrame, (kHeldAt - 3) * long(kBlockFrames));
+    EXPECT_LE(fault.streamFrame, kHeldAt * long(kBlockFrames));
+    // The monitor may miss the first frames of the recovered stream as of a new one.
+    EXPECT_LE(fault.silentFrames + fault.framesLost, heldFrames + 2 * long(kBlockFrames));
+    EXPECT_GE(follower.StreamFrames(), (kBlocks - 3) * long(kBlockFrames));
 }
 
 // The window's own way: CreateServiceThread() on ALSA default, switched on and off quickly.

@@ -74,7 +74,9 @@ TEST_F(GeneratorThread, StopBeforeTheThreadFirstRunsOpensNothing) {
     EXPECT_EQ(LeftTone.Time, 0.0);
 }
 
-TEST_F(GeneratorThread, StopDuringSetUpMakesTheFirstBlockButNeverQueuesIt) {
+// A stop that comes while the device opens is seen before the first block is made: the thread
+// may have been given up meanwhile and a new generator own the channels' Time.
+TEST_F(GeneratorThread, StopDuringSetUpMakesNoBlockAndQueuesNothing) {
     device.pauseAtOpen = true;
     thread = CreateServiceThread(device);
     ASSERT_TRUE(WaitUntil([&] { return device.Paused(); }));
@@ -83,8 +85,45 @@ TEST_F(GeneratorThread, StopDuringSetUpMakesTheFirstBlockButNeverQueuesIt) {
     ASSERT_TRUE(WaitUntil([&] { return thread->Finished(); }));
     thread.reset();
     EXPECT_EQ(device.Calls(), PlayedCalls(0));
-    EXPECT_EQ(LeftTone.Time, BlockTimes(2)[1]);
-    EXPECT_EQ(RightTone.Time, BlockTimes(2)[1]);
+    EXPECT_EQ(LeftTone.Time, 0.0);
+    EXPECT_EQ(RightTone.Time, 0.0);
+}
+
+// A release gives up a thread that an open holds longer than its bound, and the window switches
+// on again. When the old open returns at last, the new generator is playing: the old thread ends
+// without a block, so it neither writes the channels' Time nor queues anything.
+TEST_F(GeneratorThread, GivenUpThreadReturningFromItsOpenLeavesTheToneAlone) {
+    constexpr int kBlocks = 12;
+    device.pauseAtOpen = true;
+    thread = CreateServiceThread(device);
+    ASSERT_TRUE(WaitUntil([&] { return device.Paused(); }));
+    ReleaseWithin(thread, 0);
+    ASSERT_TRUE(ThreadsAbandoned());
+
+    SwitchOn(LeftTone, kLeft);
+    SwitchOn(RightTone, kRight);
+    ScriptedOutput next;
+    next.pauseAtWrite = 3;
+    std::vector<std::array<int16_t, kStereoBlockWords>> blocks(kBlocks);
+    next.onWrite = [&](int write, const int16_t* block) {
+        if (write <= kBlocks)
+            std::memcpy(blocks[write - 1].data(), block, kStereoBlockWords * 2);
+    };
+    thread = CreateServiceThread(next);
+    ASSERT_TRUE(WaitUntil([&] { return next.Paused(); }));
+    device.Resume();
+    EXPECT_TRUE(WaitUntil([&] { return !ThreadsAbandoned(); })) << "the old thread never ended";
+    next.Resume();
+    ASSERT_TRUE(WaitUntil([&] { return next.writes.load() >= kBlocks; }));
+    thread.reset();
+
+    EXPECT_EQ(device.Calls(), PlayedCalls(0));
+    const std::vector<double> times = BlockTimes(kBlocks);
+    for (int b = 0; b < kBlocks; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(Channel(blocks[b].data(), 0), ChannelBlock(kLeft, times[b]));
+        EXPECT_EQ(Channel(blocks[b].data(), 1), ChannelBlock(kRight, times[b]));
+    }
 }
 
 TEST_F(GeneratorThread, StopWhilePlayingCutsTheQueuedBlockAndWindsDownInOrder) {
@@ -99,11 +138,11 @@ TEST_F(GeneratorThread, StopWhilePlayingCutsTheQueuedBlockAndWindsDownInOrder) {
     thread.reset();
 
     // The block playing at the request plays out, the one behind it is cut off by the reset,
-    // and the block made after the wait is never queued.
+    // and no block is made after the wait.
     EXPECT_EQ(device.Calls(), PlayedCalls(kBlocks));
     EXPECT_EQ(device.played, kBlocks - 1);
     EXPECT_EQ(device.cutByReset, 1);
-    EXPECT_EQ(LeftTone.Time, BlockTimes(kBlocks + 2)[kBlocks + 1]);
+    EXPECT_EQ(LeftTone.Time, BlockTimes(kBlocks + 1)[kBlocks]);
     EXPECT_FALSE(device.changedWhileQueued);
     EXPECT_FALSE(device.writtenWhileQueued);
     // Memory is given back after the headers and before the device is closed.
@@ -125,6 +164,7 @@ TEST_F(GeneratorThread, StopWhilePlayingCutsTheQueuedBlockAndWindsDownInOrder) {
     EXPECT_EQ(f.blockAlign, 4);
     EXPECT_EQ(f.bitsPerSample, 16);
     EXPECT_EQ(f.extraSize, 0);
+    EXPECT_EQ(f.blockFrames, 2048u);
 
     // The stream is FillToneBlock's sequence from Time 0, left in the even words.
     const std::vector<double> times = BlockTimes(kBlocks);
@@ -165,6 +205,8 @@ TEST_F(GeneratorThread, LostDeviceIsClosedAndOpenedAgain) {
     Capture(6);
     thread = CreateServiceThread(device);
     ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 6; }));
+    const uint32_t recoveries = thread->Recoveries();
+    const uint32_t underruns = thread->Underruns();
     thread.reset();
 
     std::vector<Call> expected{C(Op::Open), C(Op::Prepare, 0), C(Op::Prepare, 1)};
@@ -188,6 +230,27 @@ TEST_F(GeneratorThread, LostDeviceIsClosedAndOpenedAgain) {
         EXPECT_EQ(Channel(captured[b].data(), 1), ChannelBlock(kRight, times[b]));
     }
     EXPECT_FALSE(device.changedWhileQueued);
+    EXPECT_EQ(recoveries, 1u);
+    EXPECT_EQ(underruns, 0u);
+}
+
+// An underrun the device reports is counted, and the stream goes on with the next block on the
+// same device: no reopening, no block left out.
+TEST_F(GeneratorThread, UnderrunsAreCountedAndTheStreamGoesOn) {
+    constexpr int kBlocks = 10;
+    device.underrunAtWait = 4;
+    Capture(kBlocks);
+    thread = CreateServiceThread(device);
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= kBlocks; }));
+    EXPECT_TRUE(WaitUntil([&] { return thread->Underruns() == 1; }));
+    EXPECT_EQ(thread->Recoveries(), 0u);
+    thread.reset();
+    EXPECT_EQ(device.opens.load(), 1);
+    const std::vector<double> times = BlockTimes(kBlocks);
+    for (int b = 0; b < kBlocks; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(Channel(captured[b].data(), 0), ChannelBlock(kLeft, times[b]));
+    }
 }
 
 struct StalledDevice {
@@ -214,7 +277,7 @@ TEST_P(GeneratorOnStalledDevice, WaitsUntilTheStopAndThenEndsWithinItsBound) {
     thread = CreateServiceThread(device);
     // Longer than any limit a device was given before: several seconds of waits or tries.
     ASSERT_TRUE(
-        WaitUntil([&] { return device.waits.load() >= 45 || device.opens.load() >= 6; }, 60s));
+        WaitUntil([&] { return device.waits.load() >= 100 || device.opens.load() >= 6; }, 60s));
     EXPECT_FALSE(thread->Finished());
     const auto stopAt = Clock::now();
     thread->Terminate();
@@ -286,6 +349,28 @@ TEST_F(GeneratorThread, EachBlockReadsTheChannelsAfresh) {
         EXPECT_EQ(Channel(captured[b].data(), 0), ChannelBlock(changed ? kLeft2 : kLeft, times[b]));
         EXPECT_EQ(Channel(captured[b].data(), 1),
                   ChannelBlock(changed ? kRight2 : kRight, times[b]));
+    }
+}
+
+// The same tone in both channels, the right one a second ahead in its Time: each channel's blocks
+// are its own FillToneBlock sequence, though a block of one is the other's when they are level.
+TEST_F(GeneratorThread, LikeChannelsKeepTheirOwnTime) {
+    constexpr int kBlocks = 6;
+    SwitchOn(LeftTone, kLeft);
+    SwitchOn(RightTone, kLeft);
+    RightTone.Time = 1.0;
+    Capture(kBlocks);
+    thread = CreateServiceThread(device);
+    ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= kBlocks; }));
+    thread.reset();
+    double leftTime = 0.0, rightTime = 1.0;
+    for (int b = 0; b < kBlocks; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(Channel(captured[b].data(), 0), ChannelBlock(kLeft, leftTime));
+        EXPECT_EQ(Channel(captured[b].data(), 1), ChannelBlock(kLeft, rightTime));
+        std::vector<int16_t> scratch(kBlockFrames);
+        FillToneBlock(scratch.data(), wfSine, 0, 0, kStereoBlockWords, leftTime);
+        FillToneBlock(scratch.data(), wfSine, 0, 0, kStereoBlockWords, rightTime);
     }
 }
 

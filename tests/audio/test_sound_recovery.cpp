@@ -2,7 +2,6 @@
 // freezes, dies, is replaced, starts late, loses its sink. The switch stays on throughout, so
 // the tone must come back by itself each time. Heard with the server's own recorder.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <fstream>
 #include <optional>
@@ -20,23 +19,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr Tone kTone{wfSine, 401, 6000};
-
-long ResidentKiB() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
-double ProcessCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 class Recovery : public ::testing::Test {
   protected:

@@ -20,6 +20,7 @@ class PassThroughOutput : public SoundOutput {
     void Reset() override { inner_.Reset(); }
     void Unprepare(BlockHeader& header) override { inner_.Unprepare(header); }
     void Close() override { inner_.Close(); }
+    uint32_t TakeUnderruns() override { return inner_.TakeUnderruns(); }
 
   private:
     SoundOutput& inner_;

@@ -138,6 +138,7 @@ StreamFormat Stereo16() {
     format.bitsPerSample = 16;
     format.blockAlign = 4;
     format.avgBytesPerSec = 4 * 44100;
+    format.blockFrames = kBlockFrames;
     return format;
 }
 
@@ -235,6 +236,32 @@ TEST(WinMmOutput, GeneratorPlaysAndStops) {
     ASSERT_TRUE(WaitUntil([&] { return device.writes.load() >= 10; }, 10s))
         << "the generator wrote " << device.writes.load() << " blocks";
     EXPECT_FALSE(thread->Finished());
+    thread.reset();
+}
+
+// Run by continuity.sh, which records every frame the sound server plays: the generator on the
+// system's device for SI_TONE_SECONDS (a minute and more) at 401 Hz, level 3000, and not one
+// underrun on the way.
+TEST(WinMmOutput, GeneratorPlaysAMinuteWithoutAnUnderrun) {
+    const char* seconds = std::getenv("SI_TONE_SECONDS");
+    ASSERT_NE(seconds, nullptr) << "run this through continuity.sh";
+    for (ToneChannel* channel : {&LeftTone, &RightTone}) {
+        channel->setFrequency(401);
+        channel->setWaveform(wfSine);
+        channel->setAmplitude(3000);
+        channel->Time = 0.0;
+    }
+    const int blocks = static_cast<int>(std::atof(seconds) * 44100 / kBlockFrames) + 1;
+    WinMmOutput system;
+    CountingOutput device(system);
+    ServiceThreadPtr thread = CreateServiceThread(device);
+    EXPECT_TRUE(WaitUntil([&] { return device.writes.load() >= blocks; },
+                          std::chrono::seconds(std::atoi(seconds) + 60)))
+        << "the generator wrote " << device.writes.load() << " blocks";
+    EXPECT_EQ(thread->Underruns(), 0u);
+    EXPECT_EQ(thread->Recoveries(), 0u);
+    std::printf("%d blocks, %u underruns, %u recoveries\n", device.writes.load(),
+                thread->Underruns(), thread->Recoveries());
     thread.reset();
 }
 

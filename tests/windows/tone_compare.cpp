@@ -2,13 +2,15 @@
 // for sample: block after block is the generator's block at the first frequency, then, where a
 // second is given, at the second; the last may be cut short where the generator was switched
 // off. Apart from the generator's samples, in their order, the recording holds only silent
-// frames: before and after the tone, and where the sound server ran dry for a moment because
-// the machine was busy.
-//   tone_compare RECORDING AMPLITUDE FREQUENCY [SECOND_FREQUENCY]
-// Prints what it found; exit status 0 when the recording is all explained and holds at least
-// 5 blocks at each frequency.
+// frames: before and after the tone, and (without --whole) where the sound server ran dry for a
+// moment because the machine was busy.
+//   tone_compare [--whole SECONDS] RECORDING AMPLITUDE FREQUENCY [SECOND_FREQUENCY]
+// --whole: no silent frame inside the tone, and at least SECONDS of it. Prints what it found;
+// exit status 0 when the recording is all explained and holds at least 5 blocks at each
+// frequency.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "tone_recording.h"
@@ -16,8 +18,16 @@
 using namespace test_support;
 
 int main(int argc, char** argv) {
+    double wholeSeconds = -1;
+    if (argc > 2 && std::strcmp(argv[1], "--whole") == 0) {
+        wholeSeconds = std::atof(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: tone_compare RECORDING AMPLITUDE FREQUENCY [SECOND]\n");
+        std::fprintf(stderr,
+                     "usage: tone_compare [--whole SECONDS] RECORDING AMPLITUDE FREQUENCY "
+                     "[SECOND]\n");
         return 2;
     }
     const Frames rec = ReadRecording(argv[1]);
@@ -46,6 +56,19 @@ int main(int argc, char** argv) {
     for (long b : tone.blocks) {
         if (b < 5) {
             std::fprintf(stderr, "too few blocks\n");
+            return 1;
+        }
+    }
+    if (wholeSeconds >= 0) {
+        long blocks = 0;
+        for (long b : tone.blocks)
+            blocks += b;
+        if (tone.gaps != 0) {
+            std::fprintf(stderr, "the tone has gaps\n");
+            return 1;
+        }
+        if (blocks * kBlockFrames < wholeSeconds * kSampleRate) {
+            std::fprintf(stderr, "less than %.0f s of the tone\n", wholeSeconds);
             return 1;
         }
     }
