@@ -5,10 +5,14 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QTimer>
 
 #include "mainUnit.h"
+#include "message_box.h"
+#include "model/experiment.h"
 #include "page_announcements.h"
 #include "platform/page.h"
+#include "platform/sound_device_web.h"
 #include "translations.h"
 
 namespace {
@@ -30,6 +34,16 @@ void SayInPage(const QString& sentence) {
     AnnounceInPage(sentence.toUtf8().constData());
 }
 
+// The browser kept the switch's sound from starting after all: the student hears nothing, so the
+// message that a missing device gets is shown, as long as the generator is still on. Shown from
+// Qt's own event loop, not from the browser's timer that noticed it.
+void TellSoundRefused() {
+    QTimer::singleShot(0, [] {
+        if (Form1 != nullptr && ExperimentState.GeneratorOn == 1)
+            ShowMessage(Form1, TForm1::tr("Ошибка аудиоустройства"));
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +58,7 @@ int main(int argc, char** argv) {
     SetPageTitle(form->windowTitle().toUtf8().constData());
     SetPageLanguage(EnglishEditionInstalled() ? "en" : "ru");
     new TPageAnnouncer(*form, &SayInPage);
+    SetPlaybackRefusedHandler(&TellSoundRefused);
     // Closing (the "Закрыть" button) ends the generator as the desktop's end does, and the page
     // says that the lab has closed.
     form->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,12 +1,27 @@
 // The device query in the browser: whether WebAudio gives an AudioContext at 44100 Hz that may
 // run. Asked in the generator switch's click, it makes the page's one context there, or resumes
-// the one it has, since a browser starts sound only in answer to the user. Nothing here waits.
+// the one it has, since a browser starts sound only in answer to the user. Nothing here waits: a
+// context that is not running yet is looked at again after the query's bound.
 #include <emscripten.h>
 
 #include "platform/sound_device.h"
+#include "platform/sound_device_web.h"
+
+namespace {
+void (*RefusedHandler)() = nullptr;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void si_webaudio_refused() {
+    if (RefusedHandler != nullptr)
+        RefusedHandler();
+}
+
+void SetPlaybackRefusedHandler(void (*handler)()) {
+    RefusedHandler = handler;
+}
 
 // clang-format off
-EM_JS(int, si_webaudio_start, (int rate), {
+EM_JS(int, si_webaudio_start, (int rate, int waitMs), {
     try {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context)
@@ -17,9 +32,21 @@ EM_JS(int, si_webaudio_start, (int rate), {
         // A context at another rate would play the samples at the wrong pitch.
         if (audio.context.sampleRate !== rate)
             return 0;
-        if (audio.context.state === "suspended")
-            audio.context.resume().catch(function() {});
-        return audio.context.state === "closed" ? 0 : 1;
+        var context = audio.context;
+        if (context.state !== "running") {
+            // Told once: when the browser refuses to resume it, or when it has not started in time.
+            var told = false;
+            var refused = function() {
+                if (!told && audio.context === context && context.state !== "running") {
+                    told = true;
+                    _si_webaudio_refused();
+                }
+            };
+            if (context.state === "suspended")
+                context.resume().catch(refused);
+            setTimeout(refused, waitMs);
+        }
+        return context.state === "closed" ? 0 : 1;
     } catch (e) {
         return 0;
     }
@@ -27,5 +54,5 @@ EM_JS(int, si_webaudio_start, (int rate), {
 // clang-format on
 
 bool PlaybackDeviceAvailable() {
-    return si_webaudio_start(44100) != 0;
+    return si_webaudio_start(44100, kDeviceQueryWaitMs) != 0;
 }

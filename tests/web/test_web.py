@@ -81,6 +81,19 @@ window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [],
 
 # A browser without WebAudio, as one with it switched off looks to a page.
 NO_WEBAUDIO = "delete window.AudioContext; delete window.webkitAudioContext;"
+# Browsers that make the context in the click and then keep it from starting: it stays
+# suspended, and resume() never settles, or is refused at once.
+KEPT_FROM_STARTING = """(function() {
+    var Real = window.AudioContext;
+    window.AudioContext = function(options) {
+        var context = new Real(options);
+        Object.defineProperty(context, "state", {get: function() { return "suspended"; }});
+        context.resume = function() { return %s; };
+        return context;
+    };
+})();"""
+STALLED_WEBAUDIO = KEPT_FROM_STARTING % "new Promise(function() {})"
+REFUSED_WEBAUDIO = KEPT_FROM_STARTING % "Promise.reject(new DOMException('refused'))"
 
 # The window's titles, as a page's title shows them (runs of spaces as one).
 RU_TITLE = "Интерференция звуковых волн (авторский коллектив разработчиков программы)"
@@ -233,6 +246,14 @@ def golden(options, name, picture):
             Image.fromarray(picture).save(os.path.join(keep, name + ".png"))
         raise Failure("%s differs from its golden picture in %.2f %% of its pixels"
                       % (name, share * 100))
+
+
+def matches_golden(options, name, picture):
+    try:
+        golden(options, name, picture)
+        return True
+    except Failure:
+        return False
 
 
 def same(a, b, what):
@@ -450,6 +471,25 @@ def no_webaudio(options):
         golden(options, "no-webaudio-off", lab.shot())
 
 
+def refused_webaudio(options):
+    """A context made in the click that the browser then keeps from starting: the student would
+    hear nothing, so the message a missing device gets comes, once the query's second is over or
+    the browser has refused; the switch reads as switched on, as there."""
+    for script in (STALLED_WEBAUDIO, REFUSED_WEBAUDIO):
+        with Lab(options.package, before_load=script) as lab:
+            lab.click(BUTTONS["experiment"])
+            lab.click(SWITCH)
+            if options.update:
+                time.sleep(3)
+            else:
+                wait_until(lambda: matches_golden(options, "refused-webaudio", lab.shot()), 10,
+                           "the message once the context was kept from starting")
+            golden(options, "refused-webaudio", lab.shot())
+            lab.click(NO_WEBAUDIO_OK)
+            lab.click(SWITCH)
+            golden(options, "no-webaudio-off", lab.shot())
+
+
 def missing(options):
     """Without WebAssembly, or without WebGL, the page says so plainly in its language; so it
     does where it cannot load the program."""
@@ -596,7 +636,7 @@ def sound(options):
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
     screens_ru, screens_en, languages, buttons, drags, keys, answers, calculator, no_webaudio,
-    missing, scaling, sound)}
+    refused_webaudio, missing, scaling, sound)}
 
 
 def main():
