@@ -9,12 +9,12 @@ import re
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import threading
-import time
 
 from gi.repository import Gio, GLib
+
+from polling import poll
 
 PR_SET_PDEATHSIG = 1
 # A bound on each wait for the session's pieces and for each line of speech.
@@ -31,14 +31,10 @@ def _die_with_parent():
 
 def wait_until(what, condition, seconds=WAIT_S, step=0.05):
     """Polls condition until it gives a true value, which is returned; fails after seconds."""
-    end = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure(f"waited {seconds:.0f} s for {what}")
-        time.sleep(step)
+    value = poll(condition, seconds, step)
+    if not value:
+        raise Failure(f"waited {seconds:.0f} s for {what}")
+    return value
 
 
 def need(tool, package):

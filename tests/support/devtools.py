@@ -16,6 +16,8 @@ import time
 
 import websocket
 
+from polling import poll
+
 CHROMIUM = "/usr/bin/chromium"
 
 
@@ -25,14 +27,10 @@ class BrowserError(Exception):
 
 def wait_until(condition, seconds, what, step=0.05):
     """Polls condition() until it is true; fails after `seconds` saying what it waited for."""
-    end = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise BrowserError("waited %g s in vain for %s" % (seconds, what))
-        time.sleep(step)
+    value = poll(condition, seconds, step)
+    if not value:
+        raise BrowserError("waited %g s in vain for %s" % (seconds, what))
+    return value
 
 
 class Browser:

@@ -13,6 +13,8 @@
 #   continuity.sh TEST_PLATFORM_EXE TONE_COMPARE_EXE
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../support/wait.bash
+source "$here/../support/wait.bash"
 seconds=62
 work=$(mktemp -d "${TMPDIR:-/tmp}/continuity.XXXXXX")
 recorder=""
@@ -28,13 +30,9 @@ fail() {
     exit 1
 }
 
-mkfifo "$work/sink"
-module=$(pactl load-module module-pipe-sink file="$work/sink" sink_name=winlong format=s16le \
-    rate=44100 channels=2 use_system_clock_for_timing=yes) || fail "no pipe sink"
-cat "$work/sink" >"$work/recording.raw" &
-recorder=$!
+record_pipe_sink winlong "$work/recording.raw" || fail "no pipe sink"
 
-PULSE_SINK=winlong PULSE_LATENCY_MSEC=60 SI_TONE_SECONDS=$seconds "$here/wine-run" "$1" \
+PULSE_LATENCY_MSEC=60 SI_TONE_SECONDS=$seconds "$here/wine-run" "$1" \
     --gtest_filter='*GeneratorPlaysAMinuteWithoutAnUnderrun*' || fail "the generator's run failed"
 sleep 0.5
 kill "$recorder" 2>/dev/null

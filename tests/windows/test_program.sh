@@ -59,13 +59,7 @@ mode_is 1280x1024 || fail "start mode is $(mode)"
 
 case $scenario in
     button)
-        # A sink whose every sample goes into a file, with no gap at the start.
-        mkfifo "$work/sink"
-        module=$(pactl load-module module-pipe-sink file="$work/sink" sink_name=winlab format=s16le \
-            rate=44100 channels=2 use_system_clock_for_timing=yes) || fail "no pipe sink"
-        cat "$work/sink" >"$work/recording.raw" &
-        recorder=$!
-        export PULSE_SINK=winlab
+        record_pipe_sink winlab "$work/recording.raw" || fail "no pipe sink"
         ;;
     no-device)
         export PULSE_SERVER=unix:$work/no-server
