@@ -25,7 +25,7 @@ TCallbackGenerator::TCallbackGenerator(std::unique_ptr<PulledOutput> output)
     Stereo[1] = base + kStereoBlockWords;
     Left = base + 2 * kStereoBlockWords;
     Right = Left + kBlockFrames;
-    Playing = Output->Open(GeneratorStreamFormat(), kBlockFrames, &NextBlock, this);
+    Playing = Output->Open(GeneratorStreamFormat(), &NextBlock, this);
     if (!Playing) {
         FreePages(Memory, MemorySize);
         Memory = nullptr;

@@ -10,16 +10,15 @@
 
 class PulledOutput {
   public:
-    // The next block to play: `frames` interleaved frames of the stream format, read before the
-    // call returns. Null: nothing more; the output falls silent from there.
+    // The next block to play: the stream format's blockFrames interleaved frames, read before
+    // the call returns. Null: nothing more; the output falls silent from there.
     using Source = const int16_t* (*)(void* context);
 
     virtual ~PulledOutput() = default;
 
     // Starts playing; true when it has started. The source is first called only after this has
     // returned, and never again after Close.
-    virtual bool Open(const StreamFormat& format, uint32_t frames, Source source,
-                      void* context) = 0;
+    virtual bool Open(const StreamFormat& format, Source source, void* context) = 0;
     // Lets the block playing now play to its end, by the output's own clock, and silences
     // everything after it; returns at once.
     virtual void SilenceAfterPlayingBlock() = 0;

@@ -13,7 +13,7 @@ class WebAudioOutput : public PulledOutput {
   public:
     ~WebAudioOutput() override { Close(); }
 
-    bool Open(const StreamFormat& format, uint32_t frames, Source source, void* context) override;
+    bool Open(const StreamFormat& format, Source source, void* context) override;
     void SilenceAfterPlayingBlock() override;
     void Close() override;
 
@@ -105,13 +105,12 @@ EM_JS(void, si_webaudio_close, (void* output), {
 });
 // clang-format on
 
-bool WebAudioOutput::Open(const StreamFormat& format, uint32_t frames, Source source,
-                          void* context) {
-    if (Opened || format.channels != 2 || format.bitsPerSample != 16)
+bool WebAudioOutput::Open(const StreamFormat& format, Source source, void* context) {
+    if (Opened || format.channels != 2 || format.bitsPerSample != 16 || format.blockFrames == 0)
         return false;
     Pull = source;
     PullContext = context;
-    Opened = si_webaudio_open(this, static_cast<int>(frames),
+    Opened = si_webaudio_open(this, static_cast<int>(format.blockFrames),
                               static_cast<int>(format.samplesPerSec)) != 0;
     return Opened;
 }

@@ -24,14 +24,12 @@ class ScriptedPull : public PulledOutput {
   public:
     bool refuse = false;
     StreamFormat format{};
-    uint32_t frames = 0;
     // Shared, so that it outlives the output, which the generator frees at its release.
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 
-    bool Open(const StreamFormat& f, uint32_t n, Source source, void* context) override {
+    bool Open(const StreamFormat& f, Source source, void* context) override {
         log->push_back("open");
         format = f;
-        frames = n;
         if (refuse)
             return false;
         Source_ = source;
@@ -79,7 +77,7 @@ TEST_F(CallbackGenerator, EachCallbackMakesTheNextBlockOfBothChannels) {
     EXPECT_EQ(output->format.samplesPerSec, 44100u);
     EXPECT_EQ(output->format.bitsPerSample, 16);
     EXPECT_EQ(output->format.blockAlign, 4);
-    EXPECT_EQ(output->frames, static_cast<uint32_t>(kBlockFrames));
+    EXPECT_EQ(output->format.blockFrames, static_cast<uint32_t>(kBlockFrames));
     const std::vector<double> times = BlockTimes(6);
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
