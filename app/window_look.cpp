@@ -92,6 +92,12 @@ void Letter(QWidget* widget, int pixels, Typeface face, const QColor& colour) {
     font.setPixelSize(pixels);
     font.setBold(face != Regular);
     font.setItalic(face == BoldItalic);
+#ifdef Q_OS_WIN
+    // The face's own widths, as on Linux: Qt's default engine on Windows, GDI, puts every glyph
+    // on a whole pixel, which runs lines of bold text longer. A font that wants vertical hinting
+    // only is drawn with DirectWrite.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     widget->setFont(font);
     // Only the window itself is white: its buttons and fields keep the desktop's window colour,
     // from which the style draws their outlines.

@@ -2,9 +2,9 @@
 """Compares pictures of the three screens with the Linux ones: each must be close to its own
 and far from the other two. The pictures are compared in 8 x 8 cells of mean grey, so that
 glyph edges drawn by another rasteriser count little and a moved or missing widget counts much.
-   compare_screens.py [--gdi] REFERENCES SHOTS [SCREEN...]
+   compare_screens.py REFERENCES SHOTS [SCREEN...]
 (title.png, procedure.png, experiment.png in REFERENCES; in SHOTS those of the SCREENs given,
-all three by default). --gdi: the shots are of Windows's own font engine, GDI."""
+all three by default)."""
 import sys
 
 import numpy as np
@@ -14,10 +14,6 @@ SCREENS = ["title", "procedure", "experiment"]
 # Share of cells whose grey differs by more than 24 levels. The experiment picture on Linux was
 # taken with the generator on, so its own share is a few percent; another screen is over 20 %.
 OWN_LIMIT = 0.07
-# GDI places the glyphs on whole pixels and draws them a little lighter: the procedure screen,
-# all bold text, then differs from Linux's in 9 % of its cells, with the same lines and nothing
-# cut. In a face other than Arial its text runs over and it differs in 29 %.
-GDI_LIMITS = {"procedure": 0.10}
 
 
 def cells(picture):
@@ -28,30 +24,25 @@ def cells(picture):
     return grey[:h, :w].reshape(h // 8, 8, w // 8, 8).mean(axis=(1, 3))
 
 
-def matches(references, shots, limits=None):
+def matches(references, shots):
     """references: the folder of the Linux pictures; shots: screen name to file or array, for
-    the screens to compare; limits: a screen's own limit where it is not OWN_LIMIT."""
-    limits = limits or {}
+    the screens to compare."""
     ref = {s: cells(f"{references}/{s}.png") for s in SCREENS}
     ok = True
     for s, picture in shots.items():
         shot = cells(picture)
         shares = {r: float((np.abs(shot - ref[r]) > 24).mean()) for r in SCREENS}
         print(s, " ".join(f"{r}={v:.3f}" for r, v in shares.items()))
-        if shares[s] > limits.get(s, OWN_LIMIT) or min(shares, key=shares.get) != s:
+        if shares[s] > OWN_LIMIT or min(shares, key=shares.get) != s:
             ok = False
     return ok
 
 
 def main():
     args = sys.argv[1:]
-    limits = {}
-    if args and args[0] == "--gdi":
-        limits = GDI_LIMITS
-        args = args[1:]
     references, shots = args[0], args[1]
     screens = args[2:] or SCREENS
-    return 0 if matches(references, {s: f"{shots}/{s}.png" for s in screens}, limits) else 1
+    return 0 if matches(references, {s: f"{shots}/{s}.png" for s in screens}) else 1
 
 
 if __name__ == "__main__":

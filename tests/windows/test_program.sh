@@ -93,7 +93,7 @@ case $scenario in
         shot procedure
         click 337 644 # "Эксперимент"
         shot experiment
-        /usr/bin/python3 "$here/../support/compare_screens.py" --gdi "$references" "$work" ||
+        /usr/bin/python3 "$here/../support/compare_screens.py" "$references" "$work" ||
             fail "the screens differ"
 
         click 473 644 # "Калькулятор"
