@@ -9,6 +9,7 @@ of comparing with them (look at them before committing). The sound case runs ins
 scripts/with-pulse, whose sink it records."""
 import argparse
 import io
+import math
 import os
 import shutil
 import subprocess
@@ -517,8 +518,10 @@ def missing(options):
 
 def scaling(options):
     """The whole window on smaller pages: a 1024 x 768 tablet, a 1366 x 768 Chromebook's page
-    below its browser's bars, a tablet upright; crisp (the canvas has a device pixel for each
-    of its pixels) and whole. At a device pixel ratio of 2 the pictures of twice the size."""
+    below its browser's bars, a tablet upright. At full size crisp (the canvas has a device
+    pixel for each of its pixels); smaller, drawn at a whole ratio of at least 2 and reduced by
+    the browser, so that no line or stroke is dropped (the golden pictures show them). At a
+    device pixel ratio of 2 the pictures of twice the size."""
     for width, height, ratio in ((1024, 768, 1), (1366, 635, 1), (768, 1004, 1), (1366, 768, 2)):
         with Lab(options.package, width=width, height=height, scale=ratio) as lab:
             left, top, w, h = lab.window()
@@ -530,20 +533,33 @@ def scaling(options):
                   "at %dx%d the window is %gx%g, not scaled to fit" % (width, height, w, h))
             backing = lab.js("(function(){var c=document.querySelector('#screen canvas');"
                              "return [c.width, c.height];})()")
-            check(abs(backing[0] - w * ratio) <= 1 and abs(backing[1] - h * ratio) <= 1,
-                  "at %dx%d the canvas holds %s pixels for %gx%g on the page: not crisp"
-                  % (width, height, backing, w, h))
+            if fit < 1:
+                whole = max(2, math.ceil(ratio * fit))
+                slack = whole / fit + 1
+                check(abs(backing[0] - WIDTH * whole) <= slack and
+                      abs(backing[1] - HEIGHT * whole) <= slack,
+                      "at %dx%d the canvas holds %s pixels, not %d for each of the window's"
+                      % (width, height, backing, whole))
+            else:
+                check(abs(backing[0] - w * ratio) <= 1 and abs(backing[1] - h * ratio) <= 1,
+                      "at %dx%d the canvas holds %s pixels for %gx%g on the page: not crisp"
+                      % (width, height, backing, w, h))
             picture = lab.shot()
             name = "scaled-%dx%d-%d" % (width, height, ratio)
             golden(options, name, picture)
             # A click lands where it is given: "Ход работы" shows the procedure.
             lab.click(BUTTONS["procedure"])
+            # Brought back to full size, a reduced picture is softer than the full-size ones:
+            # it must be much nearer the procedure's than any other screen's.
             if not options.update:
-                shot = np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT)))
-                want = compare_screens.cells(os.path.join(options.golden, "procedure-ru.png"))
-                differs = float((np.abs(compare_screens.cells(shot) - want) > 24).mean())
-                check(differs < compare_screens.OWN_LIMIT,
-                      "at %dx%d a click on the procedure's button shows another screen (%.3f)"
+                shot = compare_screens.cells(
+                    np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT))))
+                differs = {s: float((np.abs(shot - compare_screens.cells(
+                    os.path.join(options.golden, s + "-ru.png"))) > 24).mean())
+                    for s in compare_screens.SCREENS}
+                others = min(v for s, v in differs.items() if s != "procedure")
+                check(differs["procedure"] < others / 2,
+                      "at %dx%d a click on the procedure's button shows another screen (%s)"
                       % (width, height, differs))
 
 
