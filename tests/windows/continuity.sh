@@ -7,9 +7,11 @@
 # every 10 ms at normal priority; on a busy machine that thread is late now and then, the server
 # runs dry, and wine puts in silence, although the generator's two blocks are queued (wine's
 # buffer was seen holding 42-67 ms of them at such moments). Windows' own audio engine keeps its
-# buffer on its own. So the wine process is given the latency that wine on PulseAudio is usually
-# run with, PULSE_LATENCY_MSEC=60; what is tested is the program's queue, which must never run
-# dry (its underrun count stays 0) and must lose nothing.
+# buffer on its own. So the wine process is given a longer latency, as wine on PulseAudio is
+# usually run. At 60 ms, wine's stream still ran dry in 5 of 21 runs here, on an idle machine:
+# once in the minute, at a random moment, and wine put in 60 ms (or 15 ms) of silence while the
+# generator's two blocks were queued. At 100 ms none did in 15 runs. What is tested is the
+# program's queue, which must never run dry (its underrun count stays 0) and must lose nothing.
 #   continuity.sh TEST_PLATFORM_EXE TONE_COMPARE_EXE
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -32,7 +34,7 @@ fail() {
 
 record_pipe_sink winlong "$work/recording.raw" || fail "no pipe sink"
 
-PULSE_LATENCY_MSEC=60 SI_TONE_SECONDS=$seconds "$here/wine-run" "$1" \
+PULSE_LATENCY_MSEC=100 SI_TONE_SECONDS=$seconds "$here/wine-run" "$1" \
     --gtest_filter='*GeneratorPlaysAMinuteWithoutAnUnderrun*' || fail "the generator's run failed"
 sleep 0.5
 kill "$recorder" 2>/dev/null
