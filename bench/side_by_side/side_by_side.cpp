@@ -5,7 +5,9 @@
 //     draws any text, printed beside the goals, which are against the bare window;
 //   - sox playing the same tone through the same ALSA default and server (the peer): the whole
 //     process's CPU share and its wake-ups (voluntary plus involuntary context switches of all
-//     its threads) per generator block, over 10 s.
+//     its threads) per generator block, over 10 s; and, beside the goal, sox with a smaller
+//     buffer (--buffer 4096), whose queue on the server comes nearer the program's. Each
+//     stream's queue on the server (its buffer latency) is printed with it.
 // It prints medians and the ratios program / other. Run it inside scripts/with-xorg and
 // scripts/with-pulse (scripts/bench does):
 //   side_by_side PROGRAM BARE_WINDOW TEXT_WINDOW [STARTS] [PLAYS]
@@ -227,7 +229,27 @@ struct Playing {
     double wakeupsPerBlock;
     double serverCpuShare;
     double serverWakeupsPerBlock;
+    double queueMs;
 };
+
+// What the server holds of the one stream playing, as it reports it: the mean of ten looks
+// over a second, since it moves by a block between two writes. Taken after the measurement,
+// so that the server's answers are not in its figures.
+double QueueMs() {
+    double sum = 0;
+    int looks = 0;
+    for (int i = 0; i < 10; ++i) {
+        const std::string usec = Output(
+            "pactl list sink-inputs 2>/dev/null | sed -n 's/.*Buffer Latency: \\([0-9]*\\) "
+            "usec.*/\\1/p' | head -n 1");
+        if (!usec.empty()) {
+            sum += std::atof(usec.c_str()) / 1000;
+            ++looks;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return looks == 0 ? -1 : sum / looks;
+}
 
 Playing MeasurePlaying(pid_t pid, pid_t server) {
     // The first stream on a freshly started server was seen to sit still for about two
@@ -244,7 +266,7 @@ Playing MeasurePlaying(pid_t pid, pid_t server) {
     const ThreadCounts d = Delta(before, after);
     const ThreadCounts s = Delta(serverBefore, serverAfter);
     return {d.cpuSeconds / seconds, d.switches / blocks, s.cpuSeconds / seconds,
-            s.switches / blocks};
+            s.switches / blocks, QueueMs()};
 }
 
 void Click(Point root) {
@@ -277,8 +299,13 @@ Playing ProgramPlaying(Display* display, const std::string& program, pid_t serve
     return p;
 }
 
-Playing SoxPlaying(pid_t server) {
-    const pid_t pid = Start({"play", "-q", "-n", "synth", "40", "sine", "400"}, "alsa");
+// bufferBytes: sox's --buffer, or empty for its own.
+Playing SoxPlaying(pid_t server, const std::string& bufferBytes = "") {
+    std::vector<std::string> argv{"play", "-q"};
+    if (!bufferBytes.empty())
+        argv.insert(argv.end(), {"--buffer", bufferBytes});
+    argv.insert(argv.end(), {"-n", "synth", "40", "sine", "400"});
+    const pid_t pid = Start(argv, "alsa");
     WaitPlaying(pid, "sox");
     const Playing p = MeasurePlaying(pid, server);
     Stop(pid);
@@ -348,21 +375,30 @@ int main(int argc, char** argv) {
     }
 
     // Playing, alternating.
-    std::vector<double> programCpu, programWake, soxCpu, soxWake;
+    std::vector<double> programCpu, programWake, soxCpu, soxWake, shortCpu, shortWake;
+    std::vector<double> programQueue, soxQueue, shortQueue;
     std::vector<double> serverCpuP, serverWakeP, serverCpuS, serverWakeS;
     for (int i = 0; i < plays; ++i) {
         WaitServerIdle();
         const Playing p = ProgramPlaying(display, program, server);
         WaitServerIdle();
         const Playing s = SoxPlaying(server);
+        WaitServerIdle();
+        const Playing b = SoxPlaying(server, "4096");
         std::printf(
-            "play %2d: program CPU %5.2f %% %5.2f wake-ups/block | sox CPU %5.2f %% %5.2f "
-            "wake-ups/block | server with program %5.2f %% %5.2f/block, with sox %5.2f %% "
-            "%5.2f/block\n",
-            i, 100 * p.cpuShare, p.wakeupsPerBlock, 100 * s.cpuShare, s.wakeupsPerBlock,
-            100 * p.serverCpuShare, p.serverWakeupsPerBlock, 100 * s.serverCpuShare,
-            s.serverWakeupsPerBlock);
+            "play %2d: program CPU %5.2f %% %5.2f wake-ups/block queue %3.0f ms | sox CPU %5.2f "
+            "%% %5.2f wake-ups/block queue %3.0f ms | sox --buffer 4096 CPU %5.2f %% %5.2f "
+            "wake-ups/block queue %3.0f ms | server with program %5.2f %% %5.2f/block, with sox "
+            "%5.2f %% %5.2f/block\n",
+            i, 100 * p.cpuShare, p.wakeupsPerBlock, p.queueMs, 100 * s.cpuShare, s.wakeupsPerBlock,
+            s.queueMs, 100 * b.cpuShare, b.wakeupsPerBlock, b.queueMs, 100 * p.serverCpuShare,
+            p.serverWakeupsPerBlock, 100 * s.serverCpuShare, s.serverWakeupsPerBlock);
         std::fflush(stdout);
+        shortCpu.push_back(100 * b.cpuShare);
+        shortWake.push_back(b.wakeupsPerBlock);
+        programQueue.push_back(p.queueMs);
+        soxQueue.push_back(s.queueMs);
+        shortQueue.push_back(b.queueMs);
         programCpu.push_back(100 * p.cpuShare);
         programWake.push_back(p.wakeupsPerBlock);
         soxCpu.push_back(100 * s.cpuShare);
@@ -388,6 +424,12 @@ int main(int argc, char** argv) {
     if (plays > 0) {
         PrintRatio("CPU while playing", Median(programCpu), Median(soxCpu), "%", 1.0, "sox");
         PrintRatio("wake-ups per block", Median(programWake), Median(soxWake), "", 1.0, "sox");
+        std::printf(
+            "(queues on the server: program %.0f ms, sox %.0f ms; sox --buffer 4096, %.0f ms: "
+            "CPU %.3f %%, the program %.2fx of it; %.2f wake-ups/block, the program %.2fx)\n",
+            Median(programQueue), Median(soxQueue), Median(shortQueue), Median(shortCpu),
+            Median(programCpu) / Median(shortCpu), Median(shortWake),
+            Median(programWake) / Median(shortWake));
     }
     if (plays > 0 && server > 0)
         std::printf(
