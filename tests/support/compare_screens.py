@@ -24,16 +24,22 @@ def cells(picture):
     return grey[:h, :w].reshape(h // 8, 8, w // 8, 8).mean(axis=(1, 3))
 
 
+def shares(picture, references):
+    """The share of differing cells between picture and each reference: references maps a
+    screen's name to its picture (a file name or an RGB array)."""
+    shot = cells(picture)
+    return {r: float((np.abs(shot - cells(ref)) > 24).mean()) for r, ref in references.items()}
+
+
 def matches(references, shots):
     """references: the folder of the Linux pictures; shots: screen name to file or array, for
     the screens to compare."""
-    ref = {s: cells(f"{references}/{s}.png") for s in SCREENS}
+    ref = {s: f"{references}/{s}.png" for s in SCREENS}
     ok = True
     for s, picture in shots.items():
-        shot = cells(picture)
-        shares = {r: float((np.abs(shot - ref[r]) > 24).mean()) for r in SCREENS}
-        print(s, " ".join(f"{r}={v:.3f}" for r, v in shares.items()))
-        if shares[s] > OWN_LIMIT or min(shares, key=shares.get) != s:
+        differs = shares(picture, ref)
+        print(s, " ".join(f"{r}={v:.3f}" for r, v in differs.items()))
+        if differs[s] > OWN_LIMIT or min(differs, key=differs.get) != s:
             ok = False
     return ok
 

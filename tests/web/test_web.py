@@ -552,11 +552,10 @@ def scaling(options):
             # Brought back to full size, a reduced picture is softer than the full-size ones:
             # it must be much nearer the procedure's than any other screen's.
             if not options.update:
-                shot = compare_screens.cells(
-                    np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT))))
-                differs = {s: float((np.abs(shot - compare_screens.cells(
-                    os.path.join(options.golden, s + "-ru.png"))) > 24).mean())
-                    for s in compare_screens.SCREENS}
+                shot = np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT)))
+                differs = compare_screens.shares(
+                    shot, {s: os.path.join(options.golden, s + "-ru.png")
+                           for s in compare_screens.SCREENS})
                 others = min(v for s, v in differs.items() if s != "procedure")
                 check(differs["procedure"] < others / 2,
                       "at %dx%d a click on the procedure's button shows another screen (%s)"
