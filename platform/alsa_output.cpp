@@ -87,7 +87,10 @@ bool Configure(snd_pcm_t* pcm, const StreamFormat& format, snd_pcm_uframes_t& pe
     // The buffer first: room for three blocks, of which two and a margin are queued. Sound
     // servers want three periods or more, and a period of a whole block makes them hand back
     // room a block at a time. Where a block is refused, half a block (or less, still dividing
-    // it) keeps the reports on block boundaries.
+    // it) keeps the reports on block boundaries. A longer period would wake libpulse's thread
+    // less often (the server asks for more once a period), but the server then takes a period at
+    // a time, so more must be queued before each take: with two blocks, a move of the microphone
+    // is heard up to about 160 ms later instead of 113, for about a sixth fewer wake-ups.
     buffer = kBufferBlocks * block;
     if (snd_pcm_hw_params_set_buffer_size_near(pcm, hw, &buffer) < 0)
         return false;
