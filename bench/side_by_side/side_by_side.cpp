@@ -232,6 +232,14 @@ struct Playing {
     double queueMs;
 };
 
+// The median of one field over the plays, each value times scale.
+double MedianOf(const std::vector<Playing>& plays, double Playing::*field, double scale = 1) {
+    std::vector<double> values;
+    for (const Playing& p : plays)
+        values.push_back(scale * (p.*field));
+    return Median(values);
+}
+
 // What the server holds of the one stream playing, as it reports it: the mean of ten looks
 // over a second, since it moves by a block between two writes. Taken after the measurement,
 // so that the server's answers are not in its figures.
@@ -375,9 +383,7 @@ int main(int argc, char** argv) {
     }
 
     // Playing, alternating.
-    std::vector<double> programCpu, programWake, soxCpu, soxWake, shortCpu, shortWake;
-    std::vector<double> programQueue, soxQueue, shortQueue;
-    std::vector<double> serverCpuP, serverWakeP, serverCpuS, serverWakeS;
+    std::vector<Playing> programPlays, soxPlays, shortPlays;
     for (int i = 0; i < plays; ++i) {
         WaitServerIdle();
         const Playing p = ProgramPlaying(display, program, server);
@@ -394,19 +400,9 @@ int main(int argc, char** argv) {
             s.queueMs, 100 * b.cpuShare, b.wakeupsPerBlock, b.queueMs, 100 * p.serverCpuShare,
             p.serverWakeupsPerBlock, 100 * s.serverCpuShare, s.serverWakeupsPerBlock);
         std::fflush(stdout);
-        shortCpu.push_back(100 * b.cpuShare);
-        shortWake.push_back(b.wakeupsPerBlock);
-        programQueue.push_back(p.queueMs);
-        soxQueue.push_back(s.queueMs);
-        shortQueue.push_back(b.queueMs);
-        programCpu.push_back(100 * p.cpuShare);
-        programWake.push_back(p.wakeupsPerBlock);
-        soxCpu.push_back(100 * s.cpuShare);
-        soxWake.push_back(s.wakeupsPerBlock);
-        serverCpuP.push_back(100 * p.serverCpuShare);
-        serverWakeP.push_back(p.serverWakeupsPerBlock);
-        serverCpuS.push_back(100 * s.serverCpuShare);
-        serverWakeS.push_back(s.serverWakeupsPerBlock);
+        programPlays.push_back(p);
+        soxPlays.push_back(s);
+        shortPlays.push_back(b);
     }
     Run("xrandr -s " + std::to_string(kStartWidth) + "x" + std::to_string(kStartHeight));
 
@@ -422,20 +418,29 @@ int main(int argc, char** argv) {
             Median(textMiB) / Median(bareMiB));
     }
     if (plays > 0) {
-        PrintRatio("CPU while playing", Median(programCpu), Median(soxCpu), "%", 1.0, "sox");
-        PrintRatio("wake-ups per block", Median(programWake), Median(soxWake), "", 1.0, "sox");
+        const double programCpu = MedianOf(programPlays, &Playing::cpuShare, 100);
+        const double programWake = MedianOf(programPlays, &Playing::wakeupsPerBlock);
+        const double shortCpu = MedianOf(shortPlays, &Playing::cpuShare, 100);
+        const double shortWake = MedianOf(shortPlays, &Playing::wakeupsPerBlock);
+        PrintRatio("CPU while playing", programCpu, MedianOf(soxPlays, &Playing::cpuShare, 100),
+                   "%", 1.0, "sox");
+        PrintRatio("wake-ups per block", programWake, MedianOf(soxPlays, &Playing::wakeupsPerBlock),
+                   "", 1.0, "sox");
         std::printf(
             "(queues on the server: program %.0f ms, sox %.0f ms; sox --buffer 4096, %.0f ms: "
             "CPU %.3f %%, the program %.2fx of it; %.2f wake-ups/block, the program %.2fx)\n",
-            Median(programQueue), Median(soxQueue), Median(shortQueue), Median(shortCpu),
-            Median(programCpu) / Median(shortCpu), Median(shortWake),
-            Median(programWake) / Median(shortWake));
+            MedianOf(programPlays, &Playing::queueMs), MedianOf(soxPlays, &Playing::queueMs),
+            MedianOf(shortPlays, &Playing::queueMs), shortCpu, programCpu / shortCpu, shortWake,
+            programWake / shortWake);
     }
     if (plays > 0 && server > 0)
         std::printf(
             "(sound server meanwhile: with the program %.2f %% CPU, %.2f wake-ups/block; "
             "with sox %.2f %%, %.2f/block)\n",
-            Median(serverCpuP), Median(serverWakeP), Median(serverCpuS), Median(serverWakeS));
+            MedianOf(programPlays, &Playing::serverCpuShare, 100),
+            MedianOf(programPlays, &Playing::serverWakeupsPerBlock),
+            MedianOf(soxPlays, &Playing::serverCpuShare, 100),
+            MedianOf(soxPlays, &Playing::serverWakeupsPerBlock));
     XCloseDisplay(display);
     return 0;
 }
