@@ -19,7 +19,8 @@ import time
 HERE = os.path.dirname(os.path.realpath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "tests", "support"))
-from devtools import Browser, BrowserError, wait_until  # noqa: E402
+from browsers import BrowserError, wait_until  # noqa: E402
+from devtools import Chromium as Browser  # noqa: E402
 
 WIDTH, HEIGHT = 992, 669
 

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""The web edition in a real browser: headless Chromium over the DevTools protocol, against the
-packed folder served on 127.0.0.1 by scripts/serve-web, as a pupil's browser would load it.
+"""The web edition in a real browser, against the packed folder served on 127.0.0.1 by
+scripts/serve-web, as a pupil's browser would load it: Chromium, Firefox or WebKit, each driven
+the way its own test tools drive it (tests/support/browsers.py).
 
-    test_web.py --package FOLDER --tools DIR --golden DIR [--update] CASE
+    test_web.py --engine ENGINE --package FOLDER --tools DIR --golden DIR [--update] CASE
 
-CASE is one of the functions named in CASES below. --update writes the golden pictures instead
-of comparing with them (look at them before committing). The sound case runs inside
-scripts/with-pulse, whose sink it records."""
+CASE is one of the functions named in CASES below; each runs the same in every engine. A case's
+page must leave nothing in the console, unless the case breaks the browser on purpose. --update
+writes the golden pictures instead of comparing with them (look at them before committing). The
+sound cases run inside scripts/with-pulse, whose sink they record; Firefox and WebKit inside
+scripts/with-xorg."""
 import argparse
 import io
 import math
@@ -23,7 +26,7 @@ from PIL import Image
 HERE = os.path.dirname(os.path.realpath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "tests", "support"))
-from devtools import Browser, BrowserError, wait_until  # noqa: E402
+from browsers import ENGINES, BrowserError, has_touch, open_browser, wait_until  # noqa: E402
 import compare_screens  # noqa: E402
 
 WIDTH, HEIGHT = 992, 669
@@ -127,8 +130,11 @@ def check(condition, message):
 class Lab:
     """The packed folder on a server of its own, and a browser that has loaded the lab."""
 
-    def __init__(self, package, width=1024, height=768, scale=1, languages="ru-RU,ru",
-                 before_load="", wait_for_title=True, args=(), env=None):
+    def __init__(self, options, width=1024, height=768, scale=1, languages="ru-RU,ru",
+                 before_load="", wait_for_title=True, webgl=True, env=None, quiet=True):
+        """quiet: the console must hold no error when the lab closes."""
+        package = options.package
+        self.quiet = quiet
         self.server = subprocess.Popen(
             [os.path.join(TOP, "scripts", "serve-web"), package, "--port", "0", "--quiet"],
             stdout=subprocess.PIPE, text=True)
@@ -136,9 +142,8 @@ class Lab:
         try:
             self.url = self.server.stdout.readline().strip()
             check(self.url.startswith("http://127.0.0.1:"), "serve-web gave no address")
-            self.browser = Browser(width, height, scale,
-                                   args=["--accept-lang=" + languages] + list(args),
-                                   env=env, before_load=PROBE + before_load)
+            self.browser = open_browser(options.engine, width, height, scale, languages,
+                                        PROBE + before_load, env, webgl)
             self.started = time.monotonic()
             self.browser.navigate(self.url)
             if wait_for_title:
@@ -152,14 +157,20 @@ class Lab:
     def close(self):
         if self.browser:
             self.browser.close()
+            self.browser = None
         self.server.terminate()
         self.server.wait(10)
 
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
-        self.close()
+    def __exit__(self, kind, *exc):
+        try:
+            if kind is None and self.quiet:
+                errors = self.browser.console_errors()
+                check(not errors, "the console holds errors: %s" % errors)
+        finally:
+            self.close()
 
     def js(self, expression):
         return self.browser.evaluate(expression)
@@ -198,8 +209,10 @@ class Lab:
 
     def shot(self):
         """The window as the screen shows it, in device pixels."""
-        left, top, width, height = self.window()
-        png = self.browser.screenshot(left, top, width, height, scale=1)
+        # Engines put a canvas at half a pixel on the nearest whole one, the screenshot's box
+        # may not: take it where the canvas is drawn.
+        left, top, width, height = (math.floor(v + 0.5) for v in self.window())
+        png = self.browser.screenshot(left, top, width, height)
         return np.asarray(Image.open(io.BytesIO(png)).convert("RGB"))
 
     def status(self):
@@ -273,7 +286,7 @@ def screens(options, language):
     """The three screens against the web edition's golden pictures, and against the desktop's
     pictures of them, cell by cell: the same layout, nothing cut or moved."""
     languages = "en-US,en" if language == "en" else "ru-RU,ru"
-    with Lab(options.package, languages=languages) as lab:
+    with Lab(options, languages=languages) as lab:
         check(lab.title() == (EN_TITLE if language == "en" else RU_TITLE),
               "the page's title is %r" % lab.title())
         check(lab.js("document.documentElement.lang") == language,
@@ -305,19 +318,24 @@ def screens_en(options):
 
 def languages(options):
     """The page's language and the program's edition follow navigator.languages: English where
-    English comes before Russian."""
-    for accept, want in (("en-US,ru", "en"), ("ru,en-US", "ru"), ("de-DE,en", "en"),
-                         ("fr-FR", "ru")):
-        with Lab(options.package, languages=accept) as lab:
+    English comes before Russian. An engine that gives the page only the first of the user's
+    languages (WebKit) is held to the rule for what it gives."""
+    for accept in ("en-US,ru", "ru,en-US", "de-DE,en", "fr-FR"):
+        with Lab(options, languages=accept) as lab:
+            given = lab.js("navigator.languages")
+            check(given and given[0] == accept.split(",")[0],
+                  "with %s the page's languages are %s" % (accept, given))
+            codes = [g.lower().split("-")[0] for g in given] + ["ru"]
+            want = next(c for c in codes if c in ("en", "ru"))
             check(lab.js("document.documentElement.lang") == want and
                   lab.title() == (EN_TITLE if want == "en" else RU_TITLE),
-                  "with %s the page is %r, %r" % (accept, lab.js("document.documentElement.lang"),
+                  "with %s the page is %r, %r" % (given, lab.js("document.documentElement.lang"),
                                                    lab.title()))
 
 
 def buttons(options):
     """Every bottom button: the screens, the calculator, and closing."""
-    with Lab(options.package) as lab:
+    with Lab(options) as lab:
         title = lab.shot()
         lab.click(BUTTONS["procedure"])
         procedure = lab.shot()
@@ -342,28 +360,17 @@ def drag_to_middle(lab, touch):
     start = lab.at(MIC_GRAB)
     end = lab.at((MIC_GRAB[0] + MIDDLE_MAXIMUM_LEFT - 100, MIC_GRAB[1]))
     steps = [(start[0] + (end[0] - start[0]) * k / 20, start[1]) for k in range(21)]
-    b = lab.browser
-    if touch:
-        def finger(kind, at):
-            b.call("Input.dispatchTouchEvent",
-                   {"type": kind, "touchPoints": [] if at is None else
-                    [{"x": at[0], "y": at[1], "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]})
-        finger("touchStart", steps[0])
-        for at in steps[1:]:
-            finger("touchMove", at)
-        lab.settle()
-        during = lab.shot()
-        scrolled = lab.js("[window.scrollX, window.scrollY, window.visualViewport.scale]")
-        finger("touchEnd", None)
-        check(scrolled == [0, 0, 1], "the page scrolled or zoomed during the drag: %s" % scrolled)
-    else:
-        b.mouse("mouseMoved", *steps[0], button="none", buttons=0)
-        b.mouse("mousePressed", *steps[0])
-        for at in steps[1:]:
-            b.mouse("mouseMoved", *at)
-        lab.settle()
-        during = lab.shot()
-        b.mouse("mouseReleased", *steps[-1], buttons=0)
+    move = lab.browser.touch if touch else lab.browser.pointer
+    if not touch:
+        move("move", *steps[0])
+    move("down", *steps[0])
+    for at in steps[1:]:
+        move("move", *at)
+    lab.settle()
+    during = lab.shot()
+    scrolled = lab.js("[window.scrollX, window.scrollY, window.visualViewport.scale]")
+    move("up", *steps[-1])
+    check(scrolled == [0, 0, 1], "the page scrolled or zoomed during the drag: %s" % scrolled)
     lab.settle()
     return during, lab.shot()
 
@@ -372,8 +379,8 @@ def drags(options):
     """A mouse drag and a touch drag of the microphone to the middle maximum, generator on: the
     same readings ("472", "472", "0") and the same rays."""
     pictures = {}
-    for touch in (False, True):
-        with Lab(options.package) as lab:
+    for touch in (False, True) if has_touch(options.engine) else (False,):
+        with Lab(options) as lab:
             lab.click(BUTTONS["experiment"])
             lab.click(SWITCH)
             during, after = drag_to_middle(lab, touch)
@@ -382,15 +389,16 @@ def drags(options):
             check(said == "Микрофон: 472 см, 472 см, максимум 0, уровень 2000",
                   "after the %s drag the page announces %r" % ("touch" if touch else "mouse", said))
             pictures[touch] = (during, after)
-    same(pictures[False][0], pictures[True][0], "the rays of a mouse and a touch drag")
-    same(pictures[False][1], pictures[True][1], "the readings after a mouse and a touch drag")
+    if True in pictures:
+        same(pictures[False][0], pictures[True][0], "the rays of a mouse and a touch drag")
+        same(pictures[False][1], pictures[True][1], "the readings after a mouse and a touch drag")
     golden(options, "drag-during", pictures[False][0])
     golden(options, "drag-after", pictures[False][1])
 
 
 def keys(options):
     """The microphone's keys move it as a drag does; the readings are announced."""
-    with Lab(options.package) as lab:
+    with Lab(options) as lab:
         lab.click(BUTTONS["experiment"])
         lab.click(SWITCH)
         wait_until(lambda: lab.announced() == "Генератор включён", 5,
@@ -414,7 +422,7 @@ def keys(options):
 
 def answers(options):
     """The answer sheet: typing (a point becomes a comma, a letter is refused), Check, Reset."""
-    with Lab(options.package) as lab:
+    with Lab(options) as lab:
         lab.click(BUTTONS["experiment"])
         # Reset first, so that both pictures show its focus frame.
         lab.click(RESET)
@@ -427,9 +435,7 @@ def answers(options):
                    "the Check result (the page says %r)" % lab.announced())
         golden(options, "answers", lab.shot())
         # The field's context menu, in Russian from Qt's own texts compiled in.
-        b = lab.browser
-        b.mouse("mousePressed", *lab.at(ED_O), button="right", buttons=2)
-        b.mouse("mouseReleased", *lab.at(ED_O), button="right", buttons=0)
+        lab.browser.click(*lab.at(ED_O), button="right")
         lab.settle()
         golden(options, "context-menu", lab.shot())
         lab.browser.key("Escape")
@@ -440,7 +446,7 @@ def answers(options):
 
 def calculator(options):
     """The calculator opens and computes, by its keys and by the keyboard."""
-    with Lab(options.package) as lab:
+    with Lab(options) as lab:
         lab.click(BUTTONS["calculator"])
         golden(options, "calculator-open", lab.shot())
         for name in ("1", "2", "+", "3", "0", "="):
@@ -462,7 +468,7 @@ CALCULATOR_KEYS = {key: (762 + 58 * column, 280 + 42 * row) for key, (column, ro
 
 def no_webaudio(options):
     """A browser without WebAudio: switching on shows the message, the switch reads "выкл"."""
-    with Lab(options.package, before_load=NO_WEBAUDIO) as lab:
+    with Lab(options, before_load=NO_WEBAUDIO) as lab:
         lab.click(BUTTONS["experiment"])
         lab.click(SWITCH)
         golden(options, "no-webaudio", lab.shot())
@@ -477,7 +483,7 @@ def refused_webaudio(options):
     hear nothing, so the message a missing device gets comes, once the query's second is over or
     the browser has refused; the switch reads as switched on, as there."""
     for script in (STALLED_WEBAUDIO, REFUSED_WEBAUDIO):
-        with Lab(options.package, before_load=script) as lab:
+        with Lab(options, before_load=script) as lab:
             lab.click(BUTTONS["experiment"])
             lab.click(SWITCH)
             if options.update:
@@ -495,20 +501,20 @@ def missing(options):
     """Without WebAssembly, or without WebGL, the page says so plainly in its language; so it
     does where it cannot load the program."""
     cases = (
-        ("delete window.WebAssembly;", (), "ru-RU,ru", "Этот браузер не умеет запускать"),
-        ("delete window.WebAssembly;", (), "en-US,en", "This browser cannot run WebAssembly"),
-        ("", ("--disable-webgl", "--disable-3d-apis"), "ru-RU,ru", "Этот браузер не даёт WebGL"),
-        ("", ("--disable-webgl", "--disable-3d-apis"), "en-US,en", "This browser gives no WebGL"),
+        ("delete window.WebAssembly;", True, "ru-RU,ru", "Этот браузер не умеет запускать"),
+        ("delete window.WebAssembly;", True, "en-US,en", "This browser cannot run WebAssembly"),
+        ("", False, "ru-RU,ru", "Этот браузер не даёт WebGL"),
+        ("", False, "en-US,en", "This browser gives no WebGL"),
     )
-    for script, args, languages, want in cases:
-        with Lab(options.package, languages=languages, before_load=script, args=args,
-                 wait_for_title=False) as lab:
+    for script, webgl, languages, want in cases:
+        with Lab(options, languages=languages, before_load=script, webgl=webgl,
+                 wait_for_title=False, quiet=False) as lab:
             wait_until(lambda: lab.status().startswith(want), 30,
                        "%r on the page (it says %r)" % (want, lab.status()))
             check(lab.js("document.documentElement.lang") == languages[:2],
                   "the page's language is %r" % lab.js("document.documentElement.lang"))
     # Opened as a file, without a server: the browser does not give the program's code.
-    with Lab(options.package, wait_for_title=False) as lab:
+    with Lab(options, wait_for_title=False, quiet=False) as lab:
         lab.browser.navigate("file://" + os.path.realpath(os.path.join(options.package,
                                                                         "index.html")))
         want = "Лабораторную работу не удалось загрузить"
@@ -523,7 +529,7 @@ def scaling(options):
     the browser, so that no line or stroke is dropped (the golden pictures show them). At a
     device pixel ratio of 2 the pictures of twice the size."""
     for width, height, ratio in ((1024, 768, 1), (1366, 635, 1), (768, 1004, 1), (1366, 768, 2)):
-        with Lab(options.package, width=width, height=height, scale=ratio) as lab:
+        with Lab(options, width=width, height=height, scale=ratio) as lab:
             left, top, w, h = lab.window()
             check(left >= 0 and top >= 0 and left + w <= width and top + h <= height,
                   "at %dx%d the window %s is not whole on the page" % (width, height,
@@ -583,7 +589,7 @@ def sound(options):
         with open(recording, "wb") as out:
             recorder = subprocess.Popen(["cat", fifo], stdout=out)
             try:
-                with Lab(options.package, env=env) as lab:
+                with Lab(options, env=env) as lab:
                     lab.click(BUTTONS["experiment"])
                     time.sleep(1)
                     lab.click(SWITCH, settle=False)
@@ -656,6 +662,7 @@ CASES = {f.__name__.replace("_", "-"): f for f in (
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--package", required=True)
     parser.add_argument("--tools", default="")
     parser.add_argument("--golden", required=True)
@@ -665,9 +672,9 @@ def main():
     try:
         CASES[options.case](options)
     except (Failure, BrowserError) as error:
-        print("FAIL (%s): %s" % (options.case, error), file=sys.stderr)
+        print("FAIL (%s in %s): %s" % (options.case, options.engine, error), file=sys.stderr)
         return 1
-    print("ok", options.case)
+    print("ok", options.case, "in", options.engine)
     return 0
 
 
