@@ -11,6 +11,7 @@ import http.client
 import http.server
 import json
 import os
+import shutil
 import socket
 import subprocess
 import tempfile
@@ -90,11 +91,36 @@ class InjectingHandler(http.server.BaseHTTPRequestHandler):
 
 
 def locale_for(languages):
-    """A POSIX locale name for the first of the languages (ru-RU -> ru_RU.UTF-8)."""
+    """The locale for the first of the languages (ru-RU -> ru_RU.UTF-8), and the LOCPATH that
+    holds it: the system's where it is generated, else one made once in the cache. Without the
+    locale itself the browser falls back to C, whose language is en-US."""
     first = languages.split(",")[0].strip()
     parts = first.replace("_", "-").split("-")
-    name = parts[0].lower() + ("_" + parts[1].upper() if len(parts) > 1 else "")
-    return name + ".UTF-8"
+    base = parts[0].lower() + "_" + (parts[1] if len(parts) > 1 else parts[0]).upper()
+    name = base + ".UTF-8"
+    have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if base + ".utf8" in have:
+        return name, None
+    if not shutil.which("localedef"):
+        raise BrowserError("no localedef (Debian package locales) for the locale %s" % name)
+    cache = os.path.join(os.environ.get("SI_CACHE_DIR") or os.path.join(
+        os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"),
+        "sound-interference"), "locales")
+    target = os.path.join(cache, name)
+    if not os.path.exists(target):
+        # Made aside and put in place in one step: tests side by side may make it at once.
+        os.makedirs(cache, exist_ok=True)
+        made = tempfile.mkdtemp(dir=cache)
+        done = subprocess.run(["localedef", "-i", base, "-f", "UTF-8",
+                               os.path.join(made, name)], capture_output=True, text=True)
+        if done.returncode > 1 or not os.path.isdir(os.path.join(made, name)):
+            raise BrowserError("localedef made no %s: %s" % (name, done.stderr[-500:]))
+        try:
+            os.rename(os.path.join(made, name), target)
+        except OSError:
+            pass  # another test was first
+        shutil.rmtree(made, ignore_errors=True)
+    return name, cache
 
 
 class WebKit(Browser):
@@ -112,7 +138,9 @@ class WebKit(Browser):
             raise BrowserError("WebKit needs an X display (run inside scripts/with-xorg)")
         env.pop("LC_ALL", None)
         env.pop("LANGUAGE", None)
-        env["LANG"] = locale_for(languages)
+        env["LANG"], locpath = locale_for(languages)
+        if locpath:
+            env["LOCPATH"] = locpath
         env["GDK_SCALE"] = str(scale)
         self.scale = scale
         self.injector = Injector(before_load)
