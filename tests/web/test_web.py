@@ -37,7 +37,7 @@ BLOCK = 2048 / 44100
 # blocks at, the silences it sets and the times of pointer releases, all in the context's time.
 PROBE = r"""
 window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [], context: null,
-                progress: []};
+                progress: [], path: "", played: [], stops: [], stalls: 0};
 (function () {
   var lab = window.__lab;
   [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(function (gl) {
@@ -59,11 +59,33 @@ window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [],
   var make = Native.prototype.createScriptProcessor;
   Native.prototype.createScriptProcessor = function () {
     var node = make.apply(this, arguments);
+    lab.path = "script-processor";
     node.addEventListener("audioprocess", function (e) {
       lab.blocks.push({plays: e.playbackTime, made: e.target.context.currentTime});
     });
     return node;
   };
+  // The worklet's path: what its processor says of each block, and the stop requests.
+  var Worklet = window.AudioWorkletNode;
+  if (Worklet) {
+    window.AudioWorkletNode = class extends Worklet {
+      constructor(context, name, options) {
+        super(context, name, options);
+        lab.path = "worklet";
+        this.port.addEventListener("message", function (e) {
+          var m = e.data;
+          lab.played.push({began: m.began, frame: m.frame, least: m.least, starved: m.starved,
+                           dropped: !!m.dropped, ended: !!m.ended});
+        });
+        var port = this.port, post = port.postMessage;
+        port.postMessage = function (m) {
+          if (m && m.stop)
+            lab.stops.push(context.currentTime);
+          return post.apply(port, arguments);
+        };
+      }
+    };
+  }
   var set = AudioParam.prototype.setValueAtTime;
   AudioParam.prototype.setValueAtTime = function (value, when) {
     lab.silences.push({value: value, when: when, at: lab.context ? lab.context.currentTime : -1});
@@ -568,11 +590,27 @@ def scaling(options):
                       % (width, height, differs))
 
 
-def sound(options):
-    """The tone through a private PulseAudio sink at 44.1 kHz, compared sample for sample with
-    FillToneBlock for more than 60 s: 400 Hz at level 1000, then 600 Hz, then level 2000; the
-    stop within one block plus 5 ms of the request."""
-    check(os.environ.get("SI_SOUND_KIND") == "pulse", "no sound server (run inside scripts/with-pulse)")
+# The page's thread blocked for 200 ms of every second, as a slow tablet's layout or paint may
+# block it.
+BUSY_PAGE = """(function () {
+    setInterval(function () {
+        var end = performance.now() + 200;
+        while (performance.now() < end) {}
+        window.__lab.stalls++;
+    }, 1000);
+})();"""
+# A browser without AudioWorklet, as a page from a plain http server sees any engine.
+NO_WORKLET = "delete window.AudioWorkletNode; delete BaseAudioContext.prototype.audioWorklet;"
+# How many blocks the worklet's path holds ahead (platform/sound_output_webaudio.cpp).
+WORKLET_BLOCKS = 6
+
+
+def record(options, play, steps, path, before_load=""):
+    """Plays the lab with play(lab) inside a private PulseAudio pipe sink at 44.1 kHz and follows
+    the recording with tone_steps through `steps`. Returns tone_steps's fields and the page's
+    probe."""
+    check(os.environ.get("SI_SOUND_KIND") == "pulse",
+          "no sound server (run inside scripts/with-pulse)")
     work = tempfile.mkdtemp(prefix="web-sound-")
     recording = os.path.join(work, "recording.raw")
     # A sink whose every sample goes into a pipe, paced by the clock: nothing is lost when the
@@ -589,25 +627,18 @@ def sound(options):
         with open(recording, "wb") as out:
             recorder = subprocess.Popen(["cat", fifo], stdout=out)
             try:
-                with Lab(options, env=env) as lab:
+                with Lab(options, env=env, before_load=before_load) as lab:
                     lab.click(BUTTONS["experiment"])
                     time.sleep(1)
-                    lab.click(SWITCH, settle=False)
-                    time.sleep(20)
-                    lab.click(FREQUENCY[2], settle=False)
-                    time.sleep(20)
-                    lab.click(LEVEL[2], settle=False)
-                    time.sleep(22)
-                    lab.click(SWITCH, settle=False)
-                    wait_until(lambda: len(lab.js("window.__lab.silences")) > 0, 5,
-                               "the stop request")
-                    time.sleep(1.5)
-                    probe = lab.js("window.__lab")
+                    play(lab)
+                    probe = lab.js("(function(){var l=window.__lab;return {path:l.path,"
+                                   "blocks:l.blocks,silences:l.silences,releases:l.releases,"
+                                   "played:l.played,stops:l.stops,stalls:l.stalls};})()")
             finally:
                 subprocess.run(["pactl", "unload-module", module.stdout.strip()], timeout=30)
                 recorder.wait(10)
-        result = subprocess.run([os.path.join(options.tools, "tone_steps"), recording,
-                                 "400:1000", "600:1000", "600:2000"],
+        result = subprocess.run([os.path.join(options.tools, "tone_steps"), recording] +
+                                ["%d:%d" % step for step in steps],
                                 capture_output=True, text=True, timeout=120)
     finally:
         if os.environ.get("SI_KEEP_RECORDING"):
@@ -615,49 +646,118 @@ def sound(options):
         else:
             shutil.rmtree(work, ignore_errors=True)
     print(result.stdout.strip(), result.stderr.strip())
+    check(probe["path"] == path, "the sound went through the %r path, not %r" %
+          (probe["path"], path))
     check(result.returncode == 0, "the recording is not the generator's tone: " + result.stderr)
     fields = result.stdout.split()
-    start, lost, end = int(fields[1]), int(fields[3]), int(fields[5])
-    blocks = [int(b) for b in fields[7:10]]
-    gaps = int(fields[11])
-    check(gaps == 0, "%d samples are missing inside the tone" % gaps)
+    tone = {"start": int(fields[1]), "lost": int(fields[3]), "end": int(fields[5]),
+            "blocks": [int(b) for b in fields[7:7 + len(steps)]],
+            "gaps": int(fields[8 + len(steps)])}
+    check(tone["gaps"] == 0, "%d samples are missing inside the tone" % tone["gaps"])
     # The recorder may miss the very first frames of a new stream (PulseAudio's monitor does);
     # from there on nothing is missing.
-    check(lost < 2048, "the recording lacks %d frames of the tone's start" % lost)
-    check((end - start) / 44100 >= 60, "the tone lasted only %.1f s" % ((end - start) / 44100))
-    check(all(b >= 100 for b in blocks), "too few blocks at a step: %s" % blocks)
+    check(tone["lost"] < 2048, "the recording lacks %d frames of the tone's start" % tone["lost"])
+    seconds = (tone["end"] - tone["start"]) / 44100
+    check(seconds >= 60, "the tone lasted only %.1f s" % seconds)
+    if probe["path"] == "worklet":
+        played = [p for p in probe["played"] if not p.get("dropped") and not p.get("ended")]
+        starved = max([p.get("starved") or 0 for p in probe["played"]] + [0])
+        # The emptiest the queue was when a block ended, before the stop emptied it.
+        least = played[-2]["least"] / 44100
+        print("the worklet played %d blocks, held %.0f ms at the least, ran dry %d times"
+              % (len(played), least * 1000, starved))
+        check(starved == 0, "the worklet ran dry %d times" % starved)
+    return tone, probe
 
-    # The context's clock and the recording agree: the tone began when the first block was to
-    # play, and ended at the silence set by the stop. To the frame on a quiet machine; a busy
-    # one has been seen to shift the processor's reported play times by half a block.
-    first = probe["blocks"][0]["plays"]
-    stop = probe["silences"][-1]
-    frames = round((stop["when"] - first) * 44100)
-    print("the sink played %d frames, the context %d" % (end - start, frames))
-    check(abs(frames - (end - start)) <= 1024,
-          "the sink played %d frames, the context %d" % (end - start, frames))
-    delay = stop["when"] - stop["at"]
+
+def the_stop(tone, probe):
+    """The context's clock and the recording agree, and the stop came within one block plus
+    5 ms of the request. Returns the context's time of the tone's first frame."""
+    if probe["path"] == "worklet":
+        played = [p for p in probe["played"] if not p.get("dropped") and not p.get("ended")]
+        first = played[0]["began"] / 44100
+        ended = played[-1]["frame"] / 44100
+        asked = probe["stops"][-1]
+    else:
+        first = probe["blocks"][0]["plays"]
+        ended = probe["silences"][-1]["when"]
+        asked = probe["silences"][-1]["at"]
+    # To the frame on a quiet machine; a busy one has been seen to shift the script processor's
+    # reported play times by half a block.
+    frames = round((ended - first) * 44100)
+    heard = tone["end"] - tone["start"]
+    print("the sink played %d frames, the context %d" % (heard, frames))
+    check(abs(frames - heard) <= 1024, "the sink played %d frames, the context %d" %
+          (heard, frames))
+    delay = ended - asked
     print("stop: the sound ended %.1f ms after the request" % (delay * 1000))
     check(0 <= delay <= BLOCK + 0.005, "the sound ended %.1f ms after the stop request" %
           (delay * 1000))
-    # A change is heard from the first block made after it: between one and two blocks after
-    # the click, as the desktop's generator, plus the time the page takes to pass the click on.
+    if probe["path"] != "worklet":
+        # No block made after the request played: the callback that made the last one played
+        # ran before it.
+        last = (heard - 1) // 2048
+        check(probe["blocks"][last]["made"] <= asked, "a block made after the stop request played")
+    return first
+
+
+def sound_steps(options, path, before_load=""):
+    def play(lab):
+        lab.click(SWITCH, settle=False)
+        time.sleep(20)
+        lab.click(FREQUENCY[2], settle=False)
+        time.sleep(20)
+        lab.click(LEVEL[2], settle=False)
+        time.sleep(22)
+        lab.click(SWITCH, settle=False)
+        time.sleep(1.5)
+    tone, probe = record(options, play, ((400, 1000), (600, 1000), (600, 2000)), path,
+                         before_load)
+    blocks = tone["blocks"]
+    check(all(b >= 100 for b in blocks), "too few blocks at a step: %s" % blocks)
+    first = the_stop(tone, probe)
+    # A change is heard from the first block made after it: as many blocks after the click as
+    # the path holds ahead (the desktop's generator: one to two), plus the time the page takes
+    # to pass the click on.
+    ahead = WORKLET_BLOCKS if path == "worklet" else 2
     releases = probe["releases"]
     for step, click in ((1, releases[-3]), (2, releases[-2])):
         heard = first + sum(blocks[:step]) * BLOCK - click
         print("step %d heard %.1f ms after its click" % (step + 1, heard * 1000))
-        check(0 < heard <= 2 * BLOCK + 0.02,
+        check(0 < heard <= ahead * BLOCK + 0.02,
               "step %d was heard %.1f ms after its click" % (step + 1, heard * 1000))
-    # No block made after the request played: the callback that made the last one played ran
-    # before it.
-    last = (end - start - 1) // 2048
-    check(probe["blocks"][last]["made"] <= stop["at"],
-          "a block made after the stop request played")
+
+
+def sound(options):
+    """The tone through a private PulseAudio sink at 44.1 kHz, through the AudioWorklet,
+    compared sample for sample with FillToneBlock for more than 60 s: 400 Hz at level 1000,
+    then 600 Hz, then level 2000; the stop within one block plus 5 ms of the request."""
+    sound_steps(options, "worklet")
+
+
+def sound_fallback(options):
+    """The same through the ScriptProcessorNode, where the browser has no AudioWorklet."""
+    sound_steps(options, "script-processor", NO_WORKLET)
+
+
+def sound_busy(options):
+    """The tone holds with the page's thread blocked for 200 ms of every second: more than 60 s
+    of it, sample for sample, without a gap."""
+    def play(lab):
+        lab.click(SWITCH, settle=False)
+        time.sleep(0.5)
+        lab.js(BUSY_PAGE)
+        time.sleep(62)
+        lab.click(SWITCH, settle=False)
+        time.sleep(1.5)
+    tone, probe = record(options, play, ((400, 1000),), "worklet")
+    check(probe["stalls"] >= 55, "the page's thread was blocked only %d times" % probe["stalls"])
+    the_stop(tone, probe)
 
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
     screens_ru, screens_en, languages, buttons, drags, keys, answers, calculator, no_webaudio,
-    refused_webaudio, missing, scaling, sound)}
+    refused_webaudio, missing, scaling, sound, sound_fallback, sound_busy)}
 
 
 def main():
