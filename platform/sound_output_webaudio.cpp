@@ -20,16 +20,16 @@
 
 namespace {
 
-// Blocks the processor holds: the one playing and those behind it. Five behind it are 232 ms,
-// more than a 200 ms stall of the page's thread.
-constexpr int kWorkletBlocks = 6;
+// Blocks the processor holds: the one playing and those behind it. Six behind it are 279 ms,
+// more than a 200 ms stall of the page's thread and the blocks made after it.
+constexpr int kWorkletBlocks = 7;
 
 // The processor, loaded from a Blob URL made from this text: a file fetched beside the page
 // would fail where the page is opened as a file. Messages in: {block} (a transferred buffer of
 // interleaved 16-bit frames), {stop} (finish the block playing, drop the rest), {close} (end
 // now, or after the block playing when stopped). Out: {played, buffer} for each block
-// finished (the buffer transferred back), {ended}, and with each, what a test reads: the frame
-// of the context at which the block began, the frames held at the fullest and emptiest, the
+// finished (the buffer transferred back), {stopped}, {ended}, and with each, what a test reads: the
+// frame of the context at which the block began, the frames held at the fullest and emptiest, the
 // quanta that found nothing to play while it was not yet stopped.
 constexpr char kProcessor[] = R"js(
 "use strict";
@@ -54,7 +54,7 @@ class SoundInterferenceBlocks extends AudioWorkletProcessor {
           this.queue.push(new Int16Array(m.block));
       } else if (m.stop) {
         this.stopped = true;
-        this.stoppedAt = currentFrame;
+        this.port.postMessage({stopped: true, frame: currentFrame});
         for (const dropped of this.queue.splice(0))
           this.port.postMessage({played: true, buffer: dropped.buffer, dropped: true},
                                 [dropped.buffer]);
@@ -304,9 +304,9 @@ bool WebAudioOutput::Open(const StreamFormat& format, Source source, void* conte
         return false;
     Pull = source;
     PullContext = context;
-    Opened = si_webaudio_open(this, static_cast<int>(format.blockFrames),
-                              static_cast<int>(format.samplesPerSec), kWorkletBlocks,
-                              kProcessor) != 0;
+    Opened =
+        si_webaudio_open(this, static_cast<int>(format.blockFrames),
+                         static_cast<int>(format.samplesPerSec), kWorkletBlocks, kProcessor) != 0;
     return Opened;
 }
 

@@ -239,6 +239,7 @@ class WebKit(Browser):
             pass
 
     def evaluate(self, expression, await_promise=False):
+        expression = expression.strip().rstrip(";")
         if await_promise:
             return self.request("POST", self.path("/execute/async"), {
                 "script": "var done = arguments[arguments.length - 1];"

@@ -37,7 +37,7 @@ BLOCK = 2048 / 44100
 # blocks at, the silences it sets and the times of pointer releases, all in the context's time.
 PROBE = r"""
 window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [], context: null,
-                progress: [], path: "", played: [], stops: [], stalls: 0};
+                progress: [], path: "", played: [], stops: [], stopsHeard: [], stalls: 0};
 (function () {
   var lab = window.__lab;
   [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(function (gl) {
@@ -74,8 +74,11 @@ window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [],
         lab.path = "worklet";
         this.port.addEventListener("message", function (e) {
           var m = e.data;
-          lab.played.push({began: m.began, frame: m.frame, least: m.least, starved: m.starved,
-                           dropped: !!m.dropped, ended: !!m.ended});
+          if (m.stopped)
+            lab.stopsHeard.push(m.frame / context.sampleRate);
+          else
+            lab.played.push({began: m.began, frame: m.frame, least: m.least,
+                             starved: m.starved, dropped: !!m.dropped, ended: !!m.ended});
         });
         var port = this.port, post = port.postMessage;
         port.postMessage = function (m) {
@@ -262,26 +265,43 @@ def without_meter(picture):
     return picture
 
 
+def differing_share(path, picture):
+    want = np.asarray(Image.open(path).convert("RGB"))
+    if want.shape != picture.shape:
+        return 1.0
+    return (np.abs(want.astype(int) - picture.astype(int)).max(axis=2) > 16).mean()
+
+
 def golden(options, name, picture):
-    """Compares with the golden picture NAME.png, or writes it with --update."""
-    path = os.path.join(options.golden, name + ".png")
+    """Compares with the golden picture NAME.png, or writes it with --update. An engine that
+    draws the same screen otherwise than Chromium (another placing of the canvas on the page,
+    other glyph edges) has its own picture of it in a folder of its name, which --update in that
+    engine writes only where Chromium's does not match."""
+    common = os.path.join(options.golden, name + ".png")
+    own = os.path.join(options.golden, options.engine, name + ".png")
     picture = without_meter(picture)
     if options.update:
+        if options.engine == "chromium":
+            path = common
+        elif os.path.exists(common) and differing_share(common, picture) <= 0.0005:
+            if os.path.exists(own):
+                os.remove(own)
+            return
+        else:
+            path = own
+            os.makedirs(os.path.dirname(own), exist_ok=True)
         Image.fromarray(picture).save(path, optimize=True)
         print("wrote", path)
         return
+    path = own if os.path.exists(own) else common
     check(os.path.exists(path), "no golden picture %s (make it with --update)" % path)
-    want = np.asarray(Image.open(path).convert("RGB"))
-    check(want.shape == picture.shape,
-          "%s: the picture is %s, the golden one %s" % (name, picture.shape, want.shape))
-    differs = np.abs(want.astype(int) - picture.astype(int)).max(axis=2) > 16
-    share = differs.mean()
+    share = differing_share(path, picture)
     if share > 0.0005:
         keep = os.environ.get("SI_KEEP")
         if keep:
             Image.fromarray(picture).save(os.path.join(keep, name + ".png"))
-        raise Failure("%s differs from its golden picture in %.2f %% of its pixels"
-                      % (name, share * 100))
+        raise Failure("%s differs from its golden picture %s in %.2f %% of its pixels"
+                      % (name, os.path.relpath(path, options.golden), share * 100))
 
 
 def matches_golden(options, name, picture):
@@ -602,7 +622,7 @@ BUSY_PAGE = """(function () {
 # A browser without AudioWorklet, as a page from a plain http server sees any engine.
 NO_WORKLET = "delete window.AudioWorkletNode; delete BaseAudioContext.prototype.audioWorklet;"
 # How many blocks the worklet's path holds ahead (platform/sound_output_webaudio.cpp).
-WORKLET_BLOCKS = 6
+WORKLET_BLOCKS = 7
 
 
 def record(options, play, steps, path, before_load=""):
@@ -633,7 +653,7 @@ def record(options, play, steps, path, before_load=""):
                     play(lab)
                     probe = lab.js("(function(){var l=window.__lab;return {path:l.path,"
                                    "blocks:l.blocks,silences:l.silences,releases:l.releases,"
-                                   "played:l.played,stops:l.stops,stalls:l.stalls};})()")
+                                   "played:l.played,stops:l.stops,stopsHeard:l.stopsHeard,stalls:l.stalls};})()")
             finally:
                 subprocess.run(["pactl", "unload-module", module.stdout.strip()], timeout=30)
                 recorder.wait(10)
@@ -678,6 +698,8 @@ def the_stop(tone, probe):
         first = played[0]["began"] / 44100
         ended = played[-1]["frame"] / 44100
         asked = probe["stops"][-1]
+        print("stop: the processor had it %.1f ms after the request" %
+              ((probe["stopsHeard"][-1] - asked) * 1000))
     else:
         first = probe["blocks"][0]["plays"]
         ended = probe["silences"][-1]["when"]
