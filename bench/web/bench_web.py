@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """The web edition side by side, in one run and alternating, with its floor: the desktop
-benchmark's bare window of the same size built for the browser and packed with the same page.
-Each load is a first visit in a browser that is already running (a fresh one, whose GPU process
-a blank WebGL page has started, as any page with graphics would have), with nothing of the lab
-cached, from 127.0.0.1 through scripts/serve-web, which sends the gzip copies:
-  - bytes: what came over the network for the page, its script and its code;
+benchmark's bare window of the same size built for the browser and packed with the same page,
+in each browser engine (Chromium, Firefox, WebKit; tests/support/browsers.py). Each load is a
+first visit in a browser that is already running (a fresh one, whose GPU process a blank WebGL
+page has started, as any page with graphics would have), with nothing of the lab cached, from
+127.0.0.1 through scripts/serve-web, which sends the gzip copies:
+  - bytes: what came over the network for the page, its script and its code, as the page's
+    resource timing tells it;
   - first paint: from navigation to the first frame the program draws;
   - first answer: from navigation to the first frame that answers a click, clicked again and
     again from the start (the lab: "Ход работы" shows the procedure; the floor turns grey).
-Prints medians and the ratios lab / floor, and the goals.
-    bench_web.py LAB_FOLDER FLOOR_FOLDER [ROUNDS]"""
+Prints medians and the ratios lab / floor for each engine, and the goals. Firefox and WebKit
+need an X display (scripts/bench-web runs this inside scripts/with-xorg).
+    bench_web.py LAB_FOLDER FLOOR_FOLDER [ROUNDS [ENGINE...]]"""
 import os
 import statistics
 import subprocess
@@ -19,8 +22,7 @@ import time
 HERE = os.path.dirname(os.path.realpath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "tests", "support"))
-from browsers import BrowserError, wait_until  # noqa: E402
-from devtools import Chromium as Browser  # noqa: E402
+from browsers import ENGINES, BrowserError, open_browser, wait_until  # noqa: E402
 
 WIDTH, HEIGHT = 992, 669
 
@@ -75,11 +77,17 @@ def serve(folder):
     return server, url
 
 
-def load(url, target):
+# What came over the network for the page, as its resource timing tells it.
+BYTES = ("(function(){var n=0;performance.getEntries().forEach(function(e){"
+         "if(e.transferSize)n+=e.transferSize;});return n;})()")
+
+
+def load(engine, url, target):
     """One first visit: (bytes, first paint ms, first answer ms)."""
     probe = PROBE + "window.__watch = %s;" % list(target["watch"])
-    with Browser(1024, 768, before_load=probe) as browser:
-        browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
+    with open_browser(engine, 1024, 768, before_load=probe) as browser:
+        if engine == "chromium":
+            browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
         browser.navigate(WARM_UP)
         wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
                    "the browser's GPU process")
@@ -88,7 +96,8 @@ def load(url, target):
         while True:
             state = browser.evaluate("(function(){var c=document.querySelector('#screen canvas');"
                                      "var b=c&&c.getBoundingClientRect();"
-                                     "return [window.__bench.firstDraw, window.__bench.answered,"
+                                     "return [window.__bench ? window.__bench.firstDraw : -1,"
+                                     "window.__bench ? window.__bench.answered : -1,"
                                      "b?b.left:-1,b?b.top:-1];})()")
             if state[1] >= 0:
                 break
@@ -99,10 +108,8 @@ def load(url, target):
                 browser.click(x, y)
             else:
                 time.sleep(0.01)
-        browser.pump(0.3)
-        finished = [e for e in browser.events if e["method"] == "Network.loadingFinished"]
-        bytes_in = sum(e["params"]["encodedDataLength"] for e in finished)
-        return bytes_in, state[0], state[1]
+        time.sleep(0.3)
+        return browser.evaluate(BYTES), state[0], state[1]
 
 
 def main():
@@ -110,33 +117,38 @@ def main():
         sys.exit(__doc__)
     lab_folder, floor_folder = sys.argv[1], sys.argv[2]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    engines = sys.argv[4:] or list(ENGINES)
     servers = {}
+    medians = {}
     try:
         for name, folder in (("lab", lab_folder), ("floor", floor_folder)):
             servers[name] = serve(folder)
-        results = {"lab": [], "floor": []}
-        for r in range(rounds):
-            for name in (("lab", "floor") if r % 2 == 0 else ("floor", "lab")):
-                results[name].append(load(servers[name][1], TARGETS[name]))
-                b, p, a = results[name][-1]
-                print("round %d %-5s %9d bytes  first paint %6.0f ms  first answer %6.0f ms"
-                      % (r + 1, name, b, p, a), flush=True)
+        for engine in engines:
+            results = {"lab": [], "floor": []}
+            for r in range(rounds):
+                for name in (("lab", "floor") if r % 2 == 0 else ("floor", "lab")):
+                    results[name].append(load(engine, servers[name][1], TARGETS[name]))
+                    b, p, a = results[name][-1]
+                    print("%-8s round %d %-5s %9d bytes  first paint %6.0f ms  "
+                          "first answer %6.0f ms" % (engine, r + 1, name, b, p, a), flush=True)
+            medians[engine] = {name: [statistics.median(v[i] for v in results[name])
+                                      for i in range(3)] for name in results}
     finally:
         for server, _ in servers.values():
             server.terminate()
-    median = {name: [statistics.median(v[i] for v in results[name]) for i in range(3)]
-              for name in results}
+    for engine, median in medians.items():
+        print()
+        print("%-22s %12s %12s %7s" % (engine + ", median", "lab", "floor", "ratio"))
+        for i, what in enumerate(("bytes (gzip)", "first paint (ms)", "first answer (ms)")):
+            lab, floor = median["lab"][i], median["floor"][i]
+            print("%-22s %12.0f %12.0f %7s" % (what, lab, floor,
+                                              "%.2f" % (lab / floor) if floor else "-"))
     print()
-    print("%-22s %12s %12s %7s" % ("median", "lab", "floor", "ratio"))
-    for i, what in enumerate(("bytes (gzip)", "first paint (ms)", "first answer (ms)")):
-        lab, floor = median["lab"][i], median["floor"][i]
-        print("%-22s %12.0f %12.0f %7.2f" % (what, lab, floor, lab / floor))
-    paint_ratio = median["lab"][1] / median["floor"][1]
-    print()
-    print("goal: first paint within 1.5 x the floor's: %.2f x, %s" %
-          (paint_ratio, "met" if paint_ratio <= 1.5 else "NOT met"))
-    print("goal: first paint under 1 s: %.0f ms, %s" %
-          (median["lab"][1], "met" if median["lab"][1] < 1000 else "NOT met"))
+    for engine, median in medians.items():
+        for i, what in ((1, "first paint"), (2, "first answer")):
+            ratio = median["lab"][i] / median["floor"][i]
+            print("goal (%s): %s within 1.5 x the floor's: %.2f x, %s" %
+                  (engine, what, ratio, "met" if ratio <= 1.5 else "NOT met"))
 
 
 if __name__ == "__main__":

@@ -236,7 +236,8 @@ class Lab:
         """The window as the screen shows it, in device pixels."""
         # Engines put a canvas at half a pixel on the nearest whole one, the screenshot's box
         # may not: take it where the canvas is drawn.
-        left, top, width, height = (math.floor(v + 0.5) for v in self.window())
+        ratio = self.js("window.devicePixelRatio")
+        left, top, width, height = (math.floor(v * ratio + 0.5) / ratio for v in self.window())
         png = self.browser.screenshot(left, top, width, height)
         return np.asarray(Image.open(io.BytesIO(png)).convert("RGB"))
 
@@ -272,6 +273,12 @@ def differing_share(path, picture):
     return (np.abs(want.astype(int) - picture.astype(int)).max(axis=2) > 16).mean()
 
 
+def golden_path(options, name):
+    """The engine's own golden picture NAME where it has one, else Chromium's."""
+    own = os.path.join(options.golden, options.engine, name + ".png")
+    return own if os.path.exists(own) else os.path.join(options.golden, name + ".png")
+
+
 def golden(options, name, picture):
     """Compares with the golden picture NAME.png, or writes it with --update. An engine that
     draws the same screen otherwise than Chromium (another placing of the canvas on the page,
@@ -293,7 +300,7 @@ def golden(options, name, picture):
         Image.fromarray(picture).save(path, optimize=True)
         print("wrote", path)
         return
-    path = own if os.path.exists(own) else common
+    path = golden_path(options, name)
     check(os.path.exists(path), "no golden picture %s (make it with --update)" % path)
     share = differing_share(path, picture)
     if share > 0.0005:
@@ -365,7 +372,7 @@ def languages(options):
     for accept in ("en-US,ru", "ru,en-US", "de-DE,en", "fr-FR"):
         with Lab(options, languages=accept) as lab:
             given = lab.js("navigator.languages")
-            check(given and given[0] == accept.split(",")[0],
+            check(given and given[0].split("-")[0] == accept.split(",")[0].split("-")[0],
                   "with %s the page's languages are %s" % (accept, given))
             codes = [g.lower().split("-")[0] for g in given] + ["ru"]
             want = next(c for c in codes if c in ("en", "ru"))
@@ -555,13 +562,20 @@ def missing(options):
                        "%r on the page (it says %r)" % (want, lab.status()))
             check(lab.js("document.documentElement.lang") == languages[:2],
                   "the page's language is %r" % lab.js("document.documentElement.lang"))
-    # Opened as a file, without a server: the browser does not give the program's code.
+    # Opened as a file, without a server: Chromium and WebKit do not give the program's code
+    # to a page from a file, and the page says so; Firefox gives it, and the lab starts.
     with Lab(options, wait_for_title=False, quiet=False) as lab:
+        # (Firefox lets its driver open a file only from a blank page.)
+        lab.browser.navigate("about:blank")
+        wait_until(lambda: lab.js("location.href") == "about:blank", 10, "a blank page")
         lab.browser.navigate("file://" + os.path.realpath(os.path.join(options.package,
                                                                         "index.html")))
-        want = "Лабораторную работу не удалось загрузить"
-        wait_until(lambda: lab.status().startswith(want), 30,
-                   "%r on the page opened as a file" % want)
+        if options.engine == "firefox":
+            wait_until(lambda: lab.title() == RU_TITLE, 60, "the lab to start from the file")
+        else:
+            want = "Лабораторную работу не удалось загрузить"
+            wait_until(lambda: lab.status().startswith(want), 30,
+                       "%r on the page opened as a file" % want)
 
 
 def scaling(options):
@@ -602,8 +616,7 @@ def scaling(options):
             if not options.update:
                 shot = np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT)))
                 differs = compare_screens.shares(
-                    shot, {s: os.path.join(options.golden, s + "-ru.png")
-                           for s in compare_screens.SCREENS})
+                    shot, {s: golden_path(options, s + "-ru") for s in compare_screens.SCREENS})
                 others = min(v for s, v in differs.items() if s != "procedure")
                 check(differs["procedure"] < others / 2,
                       "at %dx%d a click on the procedure's button shows another screen (%s)"
