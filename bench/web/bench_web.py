@@ -63,9 +63,8 @@ TARGETS = {
 }
 
 
-# A page that makes a WebGL context, so that the browser's GPU process is up.
-WARM_UP = ("data:text/html,<canvas id=c></canvas><script>"
-           "document.getElementById('c').getContext('webgl2');document.title='ready'</script>")
+# Run in a blank page: makes a WebGL context, so that the browser's GPU process is up.
+WARM_UP = "!!document.createElement('canvas').getContext('webgl2')"
 
 
 def serve(folder):
@@ -88,9 +87,11 @@ def load(engine, url, target):
     with open_browser(engine, 1024, 768, before_load=probe) as browser:
         if engine == "chromium":
             browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
-        browser.navigate(WARM_UP)
-        wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
-                   "the browser's GPU process")
+        browser.navigate("about:blank")
+        wait_until(lambda: browser.evaluate("location.href") == "about:blank", 30,
+                   "a blank page")
+        if not browser.evaluate(WARM_UP):
+            raise BrowserError("no WebGL in a blank page")
         browser.navigate(url)
         end = time.monotonic() + 30
         while True:
