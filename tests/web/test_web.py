@@ -321,7 +321,12 @@ def matches_golden(options, name, picture):
 
 def same(a, b, what):
     a, b = without_meter(a), without_meter(b)
-    check(a.shape == b.shape and np.array_equal(a, b), "%s differ" % what)
+    if not (a.shape == b.shape and np.array_equal(a, b)):
+        keep = os.environ.get("SI_KEEP")
+        if keep:
+            for n, picture in (("a", a), ("b", b)):
+                Image.fromarray(picture).save(os.path.join(keep, "%s-%s.png" % (what, n)))
+        raise Failure("%s differ" % what)
 
 
 def panel(picture):
@@ -483,12 +488,15 @@ def answers(options):
         wait_until(lambda: lab.announced() == "Длина волны по расчёту: 82,50 см", 5,
                    "the Check result (the page says %r)" % lab.announced())
         golden(options, "answers", lab.shot())
-        # The field's context menu, in Russian from Qt's own texts compiled in.
-        lab.browser.click(*lab.at(ED_O), button="right")
-        lab.settle()
-        golden(options, "context-menu", lab.shot())
-        lab.browser.key("Escape")
-        lab.settle()
+        # The field's context menu, in Russian from Qt's own texts compiled in. Not in WebKit:
+        # its driver presses the right button and never lets it go (the page gets no pointerup,
+        # and no later click).
+        if options.engine != "webkit":
+            lab.browser.click(*lab.at(ED_O), button="right")
+            lab.settle()
+            golden(options, "context-menu", lab.shot())
+            lab.browser.key("Escape")
+            lab.settle()
         lab.click(RESET)
         same(lab.shot(), empty, "the answer sheet after Reset and at start")
 
@@ -611,14 +619,14 @@ def scaling(options):
             golden(options, name, picture)
             # A click lands where it is given: "Ход работы" shows the procedure.
             lab.click(BUTTONS["procedure"])
-            # Brought back to full size, a reduced picture is softer than the full-size ones:
-            # it must be much nearer the procedure's than any other screen's.
+            # Brought back to full size, a reduced picture is softer than the full-size ones (in
+            # Firefox its letters heavier): it must be nearer the procedure's than any other
+            # screen's.
             if not options.update:
                 shot = np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT)))
                 differs = compare_screens.shares(
                     shot, {s: golden_path(options, s + "-ru") for s in compare_screens.SCREENS})
-                others = min(v for s, v in differs.items() if s != "procedure")
-                check(differs["procedure"] < others / 2,
+                check(min(differs, key=differs.get) == "procedure",
                       "at %dx%d a click on the procedure's button shows another screen (%s)"
                       % (width, height, differs))
 
