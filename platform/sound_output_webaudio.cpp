@@ -9,7 +9,8 @@
 // buffer and sends it on; the buffers are transferred, so no memory is shared and the page
 // needs no special headers. The processor holds enough to play through the page's thread being
 // blocked for 200 ms, as a slow tablet's layout may block it; a move of the microphone is heard
-// that much later. A stop lets the block playing finish and drops the rest.
+// that much later. A stop lets the block playing finish and drops the rest; a gain node behind
+// the processor silences the stream at the same time by the context's clock.
 //
 // Elsewhere (a page from a plain http server, an older browser) a ScriptProcessorNode on the
 // page's thread asks for one block per buffer of the block's length, and a gain node behind it
@@ -199,10 +200,8 @@ EM_JS(int, si_webaudio_open, (void* output, int frames, int rate, int blocks,
                     stream.disconnect();
                 return;
             }
-            if (!m.dropped) {
-                stream.lastStart = m.began / rate;
-                stream.played = m;
-            }
+            if (!m.dropped)
+                stream.playedEnd = m.frame / rate;
             // One block for each one played; after a stop the generator makes none and closes.
             var next = take(m.buffer);
             if (next)
@@ -251,6 +250,16 @@ EM_JS(void, si_webaudio_silence_after_playing_block, (void* output), {
         stream.stopping = true;
         if (stream.node)
             stream.node.port.postMessage({stop: true});
+        // And by the context's clock, at the end of the block playing now: the blocks play back
+        // to back from the end of the last one played. The message can wait behind a page that
+        // is busy after the click (WebKit passes it on only when the page's thread is free).
+        if (stream.playedEnd !== undefined) {
+            var cut = stream.playedEnd;
+            for (var k = 0; cut <= context.currentTime && k < 1000; ++k)
+                cut += stream.seconds;
+            stream.gain.gain.setValueAtTime(0, cut);
+            stream.silenceAt = cut;
+        }
         return;
     }
     // The script processor's: the last one handed out if it has begun, the one before otherwise.

@@ -537,16 +537,16 @@ def no_webaudio(options):
 
 def refused_webaudio(options):
     """A context made in the click that the browser then keeps from starting: the student would
-    hear nothing, so the message a missing device gets comes, once the query's second is over or
-    the browser has refused; the switch reads as switched on, as there."""
+    hear nothing, so the message a missing device gets comes, once the context has had five
+    seconds to start or the browser has refused; the switch reads as switched on, as there."""
     for script in (STALLED_WEBAUDIO, REFUSED_WEBAUDIO):
         with Lab(options, before_load=script) as lab:
             lab.click(BUTTONS["experiment"])
             lab.click(SWITCH)
             if options.update:
-                time.sleep(3)
+                time.sleep(7)
             else:
-                wait_until(lambda: matches_golden(options, "refused-webaudio", lab.shot()), 10,
+                wait_until(lambda: matches_golden(options, "refused-webaudio", lab.shot()), 15,
                            "the message once the context was kept from starting")
             golden(options, "refused-webaudio", lab.shot())
             lab.click(NO_WEBAUDIO_OK)
@@ -694,12 +694,7 @@ def record(options, play, steps, path, before_load=""):
     tone = {"start": int(fields[1]), "lost": int(fields[3]), "end": int(fields[5]),
             "blocks": [int(b) for b in fields[7:7 + len(steps)]],
             "gaps": int(fields[8 + len(steps)])}
-    check(tone["gaps"] == 0, "%d samples are missing inside the tone" % tone["gaps"])
-    # The recorder may miss the very first frames of a new stream (PulseAudio's monitor does);
-    # from there on nothing is missing.
-    check(tone["lost"] < 2048, "the recording lacks %d frames of the tone's start" % tone["lost"])
-    seconds = (tone["end"] - tone["start"]) / 44100
-    check(seconds >= 60, "the tone lasted only %.1f s" % seconds)
+    starved = 0
     if probe["path"] == "worklet":
         played = [p for p in probe["played"] if not p.get("dropped") and not p.get("ended")]
         starved = max([p.get("starved") or 0 for p in probe["played"]] + [0])
@@ -707,7 +702,15 @@ def record(options, play, steps, path, before_load=""):
         least = played[-2]["least"] / 44100
         print("the worklet played %d blocks, held %.0f ms at the least, ran dry %d times"
               % (len(played), least * 1000, starved))
-        check(starved == 0, "the worklet ran dry %d times" % starved)
+    check(starved == 0, "the worklet ran dry %d times" % starved)
+    check(tone["gaps"] == 0, "%d samples are missing inside the tone%s" % (
+        tone["gaps"], ", with blocks waiting in the worklet: the browser's own output fell "
+        "behind" if probe["path"] == "worklet" else ""))
+    # The recorder may miss the very first frames of a new stream (PulseAudio's monitor does);
+    # from there on nothing is missing.
+    check(tone["lost"] < 2048, "the recording lacks %d frames of the tone's start" % tone["lost"])
+    seconds = (tone["end"] - tone["start"]) / 44100
+    check(seconds >= 60, "the tone lasted only %.1f s" % seconds)
     return tone, probe
 
 
@@ -715,7 +718,11 @@ def the_stop(tone, probe):
     """The context's clock and the recording agree, and the stop came within one block plus
     5 ms of the request. Returns the context's time of the tone's first frame."""
     if probe["path"] == "worklet":
-        played = [p for p in probe["played"] if not p.get("dropped") and not p.get("ended")]
+        # What the processor played up to the silence set by the context's clock, if it played
+        # on behind it (its stop message came late).
+        cut = probe["silences"][-1]["when"] if probe["silences"] else float("inf")
+        played = [p for p in probe["played"] if not p.get("dropped") and not p.get("ended") and
+                  p["frame"] / 44100 <= cut + 1e-6]
         first = played[0]["began"] / 44100
         ended = played[-1]["frame"] / 44100
         asked = probe["stops"][-1]
@@ -725,13 +732,20 @@ def the_stop(tone, probe):
         first = probe["blocks"][0]["plays"]
         ended = probe["silences"][-1]["when"]
         asked = probe["silences"][-1]["at"]
-    # To the frame on a quiet machine; a busy one has been seen to shift the script processor's
-    # reported play times by half a block.
     frames = round((ended - first) * 44100)
     heard = tone["end"] - tone["start"]
     print("the sink played %d frames, the context %d" % (heard, frames))
-    check(abs(frames - heard) <= 1024, "the sink played %d frames, the context %d" %
-          (heard, frames))
+    if probe["path"] == "worklet":
+        # Every block the processor played reached the sink, and nothing else did. (The
+        # context's clock may run ahead of what it rendered: a busy machine made Chromium's skip
+        # 1536 frames that the sink never missed.)
+        check(len(played) * 2048 == heard, "the processor played %d blocks, the sink %g" %
+              (len(played), heard / 2048))
+    else:
+        # To the frame on a quiet machine; a busy one has been seen to shift the script
+        # processor's reported play times by half a block.
+        check(abs(frames - heard) <= 1024, "the sink played %d frames, the context %d" %
+              (heard, frames))
     delay = ended - asked
     print("stop: the sound ended %.1f ms after the request" % (delay * 1000))
     check(0 <= delay <= BLOCK + 0.005, "the sound ended %.1f ms after the stop request" %
