@@ -65,12 +65,13 @@ QSizeF ScreenInWindowUnits(const QWidget& window) {
 }
 
 // The pictures for these screens and this edition: of twice the size where a screen has a device
-// pixel ratio above 1, with English lettering in the English edition. Each is read when first
-// shown.
+// pixel ratio above 1, with the edition's own lettering (NAME_CODE) where it is not Russian. Each
+// is read when first shown.
 void ChoosePictures(TForm1& form) {
     const bool sharp = qGuiApp->devicePixelRatio() > 1.0;
-    const bool english = EnglishEditionInstalled();
-    if (!sharp && !english)
+    const QString language = InstalledLanguage();
+    const bool lettered = language != QLatin1String("ru");
+    if (!sharp && !lettered)
         return;
     const struct {
         TImage* Image;
@@ -86,8 +87,8 @@ void ChoosePictures(TForm1& form) {
         if (!sharp && !p.Lettered)
             continue;
         QString file = QStringLiteral(":/") + QLatin1String(p.Name);
-        if (english && p.Lettered)
-            file += QStringLiteral("_en");
+        if (lettered && p.Lettered)
+            file += QLatin1Char('_') + language;
         if (sharp)
             file += QStringLiteral("@2x");
         p.Image->setPictureFile(file + QLatin1String(p.Type), sharp ? 2.0 : 1.0);
