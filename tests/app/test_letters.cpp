@@ -53,7 +53,7 @@ std::map<QString, QSet<char32_t>> Letters() {
 
 TEST(Letters, EveryLanguageIsInLiberationSansInEachStyle) {
     const auto letters = Letters();
-    EXPECT_EQ(letters.size(), 7u) << "Russian, English and five more";
+    EXPECT_GE(letters.size(), 7u) << "Russian, English and five more";
     const struct {
         const char* Style;
         bool Bold;

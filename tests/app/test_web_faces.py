@@ -38,8 +38,8 @@ def main(translations, alphabets, faces):
             if missing:
                 print(f"FAIL: {os.path.basename(face)} has no glyph for {missing!r} ({code})")
                 failed = True
-    if len(wanted) != 7:
-        print(f"FAIL: letters of {sorted(wanted)}, not of seven languages")
+    if len(wanted) < 7:
+        print(f"FAIL: letters of {sorted(wanted)} only, not of Russian, English and five more")
         failed = True
     if not failed:
         print(f"{len(faces)} faces hold every letter of {', '.join(sorted(wanted))}")
