@@ -55,12 +55,11 @@ set_tests_properties(app.translations_finished PROPERTIES LABELS translations)
 # of its place is at risk in a longer translation: the run lists them, and ctest counts the run
 # as skipped, not failed, while any is (a warning to the translators, not a fault of the
 # program); anything else that goes wrong in it fails.
-find_program(SI_DEBIAN_PYTHON3 python3 PATHS /usr/bin REQUIRED NO_DEFAULT_PATH)
 set(pseudo_ts ${CMAKE_CURRENT_BINARY_DIR}/pseudo/sound-interference_pseudo.ts)
 set(pseudo_qm ${CMAKE_CURRENT_BINARY_DIR}/pseudo/sound-interference_pseudo.qm)
 add_custom_command(OUTPUT ${pseudo_qm}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pseudo
-    COMMAND ${SI_DEBIAN_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/pseudo_language.py
+    COMMAND ${SI_DEBIAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/pseudo_language.py
             ${PROJECT_SOURCE_DIR}/translations/sound-interference_en.ts ${pseudo_ts}
     COMMAND $<TARGET_FILE:Qt6::lrelease> -silent ${pseudo_ts} -qm ${pseudo_qm}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pseudo_language.py
