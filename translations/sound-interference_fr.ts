@@ -138,8 +138,8 @@
 Когда генератор включён, подвижным микрофоном можно найти области, где звук усиливается и где он ослабевает: наблюдатель слышит, как громкий звук сменяется почти полным его затуханием.
 Если динамики компьютера разнести достаточно далеко, интерференционную картину можно отчётливо проследить, перемещаясь перед ними; лучше слушать одним ухом, закрыв другое ладонью.
 Опыт прямо подтверждает, что звук есть волновой процесс.</source>
-        <translation>Comme la diffraction, l’interférence est propre à tous les phénomènes ondulatoires, quelle que soit la nature des ondes.
-L’interférence apparaît lorsque se superposent les ondes sonores de deux sources identiques séparées dans l’espace.
+        <translation>Comme la diffraction, l’interférence est propre à tous les phénomènes ondulatoires, quelle que soit leur nature.
+L’interférence apparaît lorsque se superposent les ondes sonores de deux sources identiques, éloignées l’une de l’autre.
 Seuls des signaux cohérents donnent la figure d’interférence caractéristique, et ce sont précisément de tels signaux que fournit ce TP.
 Quand le générateur est en marche, le microphone mobile permet de trouver les zones où le son est renforcé et celles où il est affaibli&#xa0;: l’observateur entend un son fort faire place à une extinction presque totale.
 Si l’on écarte suffisamment les haut-parleurs de l’ordinateur, on peut suivre nettement la figure d’interférence en se déplaçant devant eux&#xa0;; on entend mieux d’une seule oreille, l’autre bouchée avec la main.
