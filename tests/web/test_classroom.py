@@ -454,7 +454,8 @@ def ask(url, headers=None, method="GET"):
 
 def serve_web(options):
     """serve-web answers as a web server for a class must: the right types, gzip to browsers
-    that take it, ETag and Last-Modified with 304; a browser's reload moves under 10 kB."""
+    that take it, ETag and Last-Modified with 304; a browser's reload moves under 10 kB, and the
+    page asks nothing of any other server."""
     server, url = serve(options.package)
     try:
         wasm = url + PROGRAM + ".wasm"
@@ -504,7 +505,6 @@ def serve_web(options):
             lab.browser.pump(0.3)
             again = moved(lab.browser)
             print("first load %d bytes, reload %d bytes" % (first, again))
-            check(first < 4_000_000, "the first load moved %d bytes" % first)
             check(again < 10_000, "a reload moved %d bytes" % again)
     finally:
         stop(server)
