@@ -71,6 +71,12 @@ WARM_UP = ("data:text/html,<canvas id=c></canvas><script>"
            "document.getElementById('c').getContext('webgl2');document.title='ready'</script>")
 
 
+def warm_up(browser):
+    browser.navigate(WARM_UP)
+    wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
+               "the browser's GPU process")
+
+
 def serve(folder):
     server = subprocess.Popen([os.path.join(TOP, "scripts", "serve-web"), folder, "--port", "0",
                                "--quiet"], stdout=subprocess.PIPE, text=True)
@@ -85,9 +91,7 @@ def load(url, target):
     probe = PROBE + "window.__watch = %s;" % list(target["watch"])
     with Browser(1024, 768, before_load=probe) as browser:
         browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
-        browser.navigate(WARM_UP)
-        wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
-                   "the browser's GPU process")
+        warm_up(browser)
         browser.navigate(url)
         end = time.monotonic() + 30
         while True:
@@ -141,9 +145,7 @@ def first_and_reload(url):
     """At the school's network: (bytes, first paint ms) of a first visit, then of a reload."""
     with Browser(1024, 768, before_load=PROBE) as browser:
         browser.call("Network.setBypassServiceWorker", {"bypass": True})
-        browser.navigate(WARM_UP)
-        wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
-                   "the browser's GPU process")
+        warm_up(browser)
         browser.call("Network.emulateNetworkConditions", SCHOOL)
         results = []
         for step in ("navigate", "reload"):
@@ -162,9 +164,7 @@ def first_paint_of(url):
     """First paint (ms) of one visit, unthrottled, nothing cached."""
     with Browser(1024, 768, before_load=PROBE) as browser:
         browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
-        browser.navigate(WARM_UP)
-        wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
-                   "the browser's GPU process")
+        warm_up(browser)
         browser.navigate(url)
         return painted(browser)
 
