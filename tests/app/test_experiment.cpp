@@ -598,7 +598,9 @@ TEST_F(MicrophoneKeys, KeysMoveItAlongTheTrackAndReadAsAMouseDragThere) {
         {Qt::Key_Left, Qt::NoModifier, 100},       {Qt::Key_End, Qt::NoModifier, 809},
         {Qt::Key_Right, Qt::ShiftModifier, 809},   {Qt::Key_Left, Qt::ShiftModifier, 799},
         {Qt::Key_Home, Qt::NoModifier, 100},       {Qt::Key_Right, Qt::KeypadModifier, 101},
-        {Qt::Key_Right, Qt::ControlModifier, 101}, {Qt::Key_Up, Qt::NoModifier, 101},
+        {Qt::Key_Right, Qt::ControlModifier, 101}, {Qt::Key_Up, Qt::NoModifier, 102},
+        {Qt::Key_Down, Qt::NoModifier, 101},       {Qt::Key_PageUp, Qt::NoModifier, 111},
+        {Qt::Key_PageDown, Qt::NoModifier, 101},   {Qt::Key_PageDown, Qt::NoModifier, 100},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.left);
