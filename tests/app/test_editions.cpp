@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -212,10 +211,10 @@ TEST_F(English, TheLayoutKeepsItsPlacesAndNothingIsCut) {
     EXPECT_EQ(Form->Img_polz->picture().toImage(), QPixmap(":/microphone.gif").toImage());
 }
 
-TEST_F(English, CheckKeepsTheLocalesDecimalSeparator) {
+TEST_F(English, CheckWritesTheCommaOfTheFields) {
     Form->Ed_o->setText("82");
     Form->Button6->click();
-    EXPECT_EQ(Form->Lbl_prov->text(), QString("82") + QLocale::system().decimalPoint() + "50");
+    EXPECT_EQ(Form->Lbl_prov->text(), QString("82,50"));
 }
 
 TEST_F(English, QtsOwnTextsStayEnglish) {

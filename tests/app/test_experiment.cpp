@@ -836,11 +836,12 @@ TEST_F(AnswerSheet, ResetEmptiesTheSheetOnly) {
     EXPECT_TRUE(form->Lbl_prov->text().isEmpty());
 }
 
-// Check runs twice under ctest: with a comma locale and with a point locale.
-void CheckShows(Experiment& t, TForm1& form, const QString& separator) {
+// Check runs twice under ctest: with a comma locale and with a point locale. It writes the comma
+// of the fields in both.
+void CheckShows(Experiment& t, TForm1& form) {
     struct Row {
         QPushButton* TForm1::*button;
-        const char* shown;  // with a comma
+        const char* shown;
     };
     const Row rows[] = {{&TForm1::Button12, "82,50"},
                         {&TForm1::Button11, "55,00"},
@@ -854,23 +855,23 @@ void CheckShows(Experiment& t, TForm1& form, const QString& separator) {
     for (const Row& row : rows) {
         QTest::mouseClick(form.*row.button, Qt::LeftButton);
         QTest::mouseClick(form.Button6, Qt::LeftButton);
-        EXPECT_EQ(form.Lbl_prov->text(), QString(row.shown).replace(",", separator));
+        EXPECT_EQ(form.Lbl_prov->text(), QString(row.shown));
     }
     QTest::mouseClick(form.Button12, Qt::LeftButton);
-    EXPECT_EQ(form.Lbl_prov->text(), QString("33,00").replace(",", separator))
-        << "kept until Check is pressed again";
+    EXPECT_EQ(form.Lbl_prov->text(), QString("33,00")) << "kept until Check is pressed again";
 }
 
 using CheckCommaLocale = Experiment;
 TEST_F(CheckCommaLocale, ShowsTheReferenceWithAComma) {
     ASSERT_EQ(QLocale::system().decimalPoint(), QString(",")) << "run with LC_ALL=ru_RU.UTF-8";
-    CheckShows(*this, *form, ",");
+    CheckShows(*this, *form);
 }
 
+// Where the locale writes a point, Check still writes the comma that the fields take.
 using CheckPointLocale = Experiment;
-TEST_F(CheckPointLocale, ShowsTheReferenceWithAPointWhileTheKeysStillMakeCommas) {
+TEST_F(CheckPointLocale, ShowsTheReferenceWithTheCommaTheKeysMake) {
     ASSERT_EQ(QLocale::system().decimalPoint(), QString(".")) << "run with LC_ALL=en_US.UTF-8";
-    CheckShows(*this, *form, ".");
+    CheckShows(*this, *form);
     form->Ed_o->clear();
     QTest::keyClick(form->Ed_o, Qt::Key_1);
     QTest::keyClick(form->Ed_o, Qt::Key_Period, {});
