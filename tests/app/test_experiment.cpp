@@ -21,7 +21,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/announcement.h"
 #include "app/experiment.h"
+#include "app/experiment_accessible.h"
 #include "audio/tone.h"
 #include "instruments/level_meter.h"
 #include "instruments/oscilloscope.h"
@@ -257,6 +259,12 @@ using SwitchWithoutDevice = Experiment;
 TEST_F(SwitchWithoutDevice, MessageThenOnWithoutSoundThenOff) {
     LeftTone.setAmplitude(1234);
     LeftTone.setFrequency(777);
+    static QStringList announced;
+    announced.clear();
+    SetAnnouncementListener([](Announced, const QString& text) { announced << text; });
+    struct Unlisten {
+        ~Unlisten() { SetAnnouncementListener(nullptr); }
+    } unlisten;
     const auto box = boxes->answering([&] { switchGenerator(); });
     ASSERT_TRUE(box) << "the failure is reported";
     EXPECT_EQ(box->text, QString("Ошибка аудиоустройства"));
@@ -272,6 +280,10 @@ TEST_F(SwitchWithoutDevice, MessageThenOnWithoutSoundThenOff) {
     EXPECT_EQ(LeftTone.frequency(), 777);
     EXPECT_FALSE(form->Img_graf->hasBitmap()) << "instruments not drawn";
     EXPECT_FALSE(form->Img_ur->hasBitmap());
+    // A screen reader hears the switch on and no reading, as the instruments show none.
+    EXPECT_EQ(announced, QStringList{"вкл"});
+    EXPECT_EQ(OscilloscopeReading(*form), QString("частота 400 Гц, пусто"));
+    EXPECT_EQ(LevelMeterReading(*form), QString("уровень 800, пусто"));
 
     // On without sound behaves as on: the frequency buttons draw the trace, drags show rays.
     click(form->Button13);
