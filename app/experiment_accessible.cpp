@@ -308,81 +308,79 @@ void TellInstrument(QWidget* screen) {
 }
 
 // The parts of the generator's front panel in reading order: the two screens, then the row of
-// buttons below them from left to right.
-std::vector<QWidget*> GeneratorParts(const TForm1& form) {
-    return {form.Img_graf, form.Img_ur,  form.Label3,  form.Button12, form.Button11, form.Button13,
-            form.Button14, form.Button8, form.Button9, form.Button10, form.Button15, form.Button16};
+// buttons below them from left to right. None while the window is being taken down.
+std::vector<QWidget*> GeneratorParts(const QWidget* inWindow) {
+    const auto* form = dynamic_cast<const TForm1*>(inWindow->window());
+    if (form == nullptr)
+        return {};
+    return {form->Img_graf, form->Img_ur,   form->Label3,   form->Button12,
+            form->Button11, form->Button13, form->Button14, form->Button8,
+            form->Button9,  form->Button10, form->Button15, form->Button16};
+}
+
+// The child at index of a list, or null.
+QAccessibleInterface* ChildOf(const std::vector<QWidget*>& children, int index) {
+    if (index < 0 || index >= static_cast<int>(children.size()))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<size_t>(index)]);
+}
+
+// The place of child in a list, or -1.
+int IndexIn(const std::vector<QWidget*>& children, const QAccessibleInterface* child) {
+    const auto found =
+        std::find(children.begin(), children.end(), child != nullptr ? child->object() : nullptr);
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
 }
 
 // The generator's front panel: the picture with its heading, which holds the screens and the
 // buttons drawn on it.
 class GeneratorPanelAccessible : public QAccessibleWidget {
   public:
-    GeneratorPanelAccessible(QWidget* picture, const TForm1* form)
-        : QAccessibleWidget(picture, QAccessible::Grouping), Form(form) {}
+    explicit GeneratorPanelAccessible(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Grouping) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return TForm1::tr("Генератор звуковой");
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return static_cast<int>(GeneratorParts(*Form).size()); }
+    int childCount() const override { return static_cast<int>(GeneratorParts(widget()).size()); }
     QAccessibleInterface* child(int index) const override {
-        const std::vector<QWidget*> parts = GeneratorParts(*Form);
-        if (index < 0 || index >= static_cast<int>(parts.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(parts[static_cast<size_t>(index)]);
+        return ChildOf(GeneratorParts(widget()), index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<QWidget*> parts = GeneratorParts(*Form);
-        for (size_t i = 0; i < parts.size(); ++i)
-            if (child != nullptr && child->object() == parts[i])
-                return static_cast<int>(i);
-        return -1;
+        return IndexIn(GeneratorParts(widget()), child);
     }
-
-  private:
-    const TForm1* Form;
 };
 
 // The bench: its widgets as they are, but for the generator's parts, which are the panel's
 // children, and the two labels on the screens, which their instruments tell.
 class BenchAccessible : public QAccessibleWidget {
   public:
-    BenchAccessible(QWidget* bench, const TForm1* form)
-        : QAccessibleWidget(bench, QAccessible::Grouping), Form(form) {}
+    explicit BenchAccessible(QWidget* bench) : QAccessibleWidget(bench, QAccessible::Grouping) {}
 
     int childCount() const override { return static_cast<int>(children().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const std::vector<QWidget*> all = children();
-        if (index < 0 || index >= static_cast<int>(all.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(all[static_cast<size_t>(index)]);
-    }
+    QAccessibleInterface* child(int index) const override { return ChildOf(children(), index); }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<QWidget*> all = children();
-        for (size_t i = 0; i < all.size(); ++i)
-            if (child != nullptr && child->object() == all[i])
-                return static_cast<int>(i);
-        return -1;
+        return IndexIn(children(), child);
     }
 
   private:
     std::vector<QWidget*> children() const {
-        std::vector<QWidget*> parts = GeneratorParts(*Form);
-        parts.push_back(Form->Lbl_ton);
-        parts.push_back(Form->Lbl_lev);
+        std::vector<QWidget*> others = GeneratorParts(widget());
+        if (const auto* form = dynamic_cast<const TForm1*>(widget()->window())) {
+            others.push_back(form->Lbl_ton);
+            others.push_back(form->Lbl_lev);
+        }
         std::vector<QWidget*> all;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
             if (child != nullptr && !child->isWindow() &&
-                std::find(parts.begin(), parts.end(), child) == parts.end())
+                std::find(others.begin(), others.end(), child) == others.end())
                 all.push_back(child);
         }
         return all;
     }
-
-    const TForm1* Form;
 };
 
 // The window: a frame with its title, which a screen reader says and can say again.
@@ -472,14 +470,14 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
         return nullptr;
     }
     if (className == QLatin1String("QGroupBox") && widget == form->GroupBox3)
-        return new BenchAccessible(widget, form);
+        return new BenchAccessible(widget);
     if (className == QLatin1String("QLabel") && widget == form->Label3)
         return new PanelCaptionAccessible(widget);
     if (className == QLatin1String("TImage")) {
         if (widget == form->Img_polz)
             return new MicrophoneAccessible(widget, form);
         if (widget == form->Img_gen)
-            return new GeneratorPanelAccessible(widget, form);
+            return new GeneratorPanelAccessible(widget);
         if (widget == form->Img_graf)
             return new InstrumentAccessible(widget, form->Lbl_ton, TForm1::tr("Осциллограф"),
                                             OscilloscopeShows);
