@@ -55,6 +55,17 @@ class Line:
         self.number = number
 
 
+class MessageGone:
+    """The message's window has gone: the window of the program's title is the only one left
+    (a key still pending in Qt's bridge when the program ends would count as a leak)."""
+
+    @staticmethod
+    def done(session, language):
+        found = session.run(["xdotool", "search", "--onlyvisible", "--name", TITLE[language]],
+                            timeout=5)
+        return found.returncode == 0 and len(found.stdout.split()) == 1
+
+
 class Then:
     """Not said after what the step wanted, up to what the next step wants first."""
 
@@ -170,7 +181,7 @@ STEPS = [
     ("Tab Tab Tab", [say("Калькулятор нажимаемая кнопка.", "Calculator push button.")]),
     ("space", [say("Калькулятор не найден.", "No calculator found."),
                say("OK нажимаемая кнопка.", "OK push button.")]),
-    ("Return", []),
+    ("Return", [MessageGone()]),
 ]
 
 
@@ -203,6 +214,11 @@ def expect(session, start, log_start, wanted, language, lines, step):
         at = 0
         for item in wanted:
             if isinstance(item, Then):
+                continue
+            if isinstance(item, MessageGone):
+                if not item.done(session, language):
+                    return False
+                found.append(at)
                 continue
             if isinstance(item, TheTexts):
                 # Said once the last line is, each line where the one before ended.
