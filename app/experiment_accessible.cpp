@@ -389,8 +389,9 @@ class WindowAccessible : public QAccessibleWidget {
     explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 };
 
-// The microphone: a slider along the track, described by what it reads where it stands. It
-// has no number of its own: its place in pixels means nothing to the student.
+// The microphone: a slider along the track, described by what it reads where it stands, which is
+// also its value's text. It has no number of its own: its place in pixels means nothing to the
+// student.
 class MicrophoneAccessible : public QAccessibleWidget, public ShownText {
   public:
     MicrophoneAccessible(QWidget* mic, const TForm1* form)
@@ -402,7 +403,7 @@ class MicrophoneAccessible : public QAccessibleWidget, public ShownText {
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description)
+        if (t == QAccessible::Description || t == QAccessible::Value)
             return MicrophoneReading(*Form);
         return QAccessibleWidget::text(t);
     }

@@ -161,6 +161,7 @@ TEST_F(ScreenReader, TheMicrophoneSaysItsReadingsAtEachKey) {
               (Texts{"246 см, 828 см, максимум 7, уровень 2000", "246 см, 828 см, максимум 7"}))
         << "the level is said where it changed only";
     EXPECT_EQ(mic->text(QAccessible::Description).toStdString(), "246 см, 828 см, максимум 7");
+    EXPECT_EQ(mic->text(QAccessible::Value), mic->text(QAccessible::Description));
     // With the generator off the fields stay, and the microphone still tells where it stands.
     AnnouncedTexts().clear();
     ExperimentState.GeneratorOn = 0;
