@@ -2,6 +2,7 @@
 // is closed.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QString>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +23,17 @@ namespace {
 
 constexpr char ProgramName[] = "sound-interference";
 
-// --help and --version answer on stdout and end the program; anything else is an error, status
-// 2. Qt's own options (-style, -reverse, ...) are errors too: the window's look is fixed.
-// Nothing: go on.
-std::optional<int> ReadCommandLine(int argc, char** argv) {
+// What the command line asks for: an end with this status, or the laboratory in a language (empty:
+// the desktop's).
+struct CommandLine {
+    std::optional<int> Done;
+    QString Language;
+};
+
+// --help and --version answer on stdout and end the program; --language CODE chooses one of the
+// program's languages; anything else is an error, status 2. Qt's own options (-style, -reverse,
+// ...) are errors too: the window's look is fixed.
+CommandLine ReadCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -38,31 +46,43 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QStringList languages = ProgramLanguages();
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Show the laboratory in LANGUAGE (%1) instead of the desktop's language.")
+            .arg(languages.join(QStringLiteral(", "))),
+        QStringLiteral("LANGUAGE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     QString error;
     if (!parser.parse(arguments)) {
         error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
         error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+    } else if (parser.values(language).size() > 1) {
+        error = QStringLiteral("The language is given more than once.");
+    } else if (parser.isSet(language) && !languages.contains(parser.value(language))) {
+        error = QStringLiteral("Unknown language '%1': the laboratory comes in %2.")
+                    .arg(parser.value(language), languages.join(QStringLiteral(", ")));
     }
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s: %s See '%s --help'.\n", ProgramName,
                      qPrintable(error.simplified()), ProgramName);
-        return 2;
+        return {2, {}};
     }
     if (parser.isSet(help)) {
         // Without an application object the parser cannot know our name.
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QLatin1String(ProgramName));
         std::fputs(qPrintable(text), stdout);
-        return 0;
+        return {0, {}};
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", ProgramName, SOUND_INTERFERENCE_VERSION);
-        return 0;
+        return {0, {}};
     }
-    return std::nullopt;
+    return {std::nullopt, parser.value(language)};
 }
 
 // Asked before the toolkit starts: without a display it aborts, and on a server that does not
@@ -118,8 +138,9 @@ int RunLaboratory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> done = ReadCommandLine(argc, argv)) {
-        return *done;
+    const CommandLine command = ReadCommandLine(argc, argv);
+    if (command.Done) {
+        return *command.Done;
     }
     if (!HasDisplayToOpen()) {
         return 1;
@@ -128,7 +149,11 @@ int main(int argc, char** argv) {
     static int qtArgc = 1;
     static char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    InstallTranslations(app);
+    if (command.Language.isEmpty()) {
+        InstallTranslations(app);
+    } else {
+        InstallLanguage(app, command.Language);
+    }
     const int status = RunLaboratory();
     // The window is gone and the display given back. A generator thread stuck inside the sound
     // library must not hold the process, nor meet the exit handlers of the libraries it is in.

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>Интерференция</source>
+        <comment>First line of the title picture, large bold letters. A line wider than the picture is drawn smaller.</comment>
+        <translation>Interference</translation>
+    </message>
+    <message>
+        <source>звуковых волн</source>
+        <comment>Second line of the title picture, large bold letters. A line wider than the picture is drawn smaller.</comment>
+        <translation>of sound waves</translation>
+    </message>
+    <message>
+        <source>ГЕНЕРАТОР ЗВУКОВОЙ</source>
+        <comment>Heading of the generator&apos;s front panel, small capitals.</comment>
+        <translation>SOUND GENERATOR</translation>
+    </message>
+</context>
+<context>
     <name>TCalculatorWindow</name>
     <message>
         <source>Калькулятор</source>
@@ -81,6 +99,42 @@
     <message>
         <source>, уровень %1</source>
         <translation>, level %1</translation>
+    </message>
+    <message>
+        <source>Калькулятор не найден</source>
+        <translation>No calculator found</translation>
+    </message>
+    <message>
+        <source>частота %1</source>
+        <translation>frequency %1</translation>
+    </message>
+    <message>
+        <source>синусоида высотой в полэкрана</source>
+        <translation>a sine wave half the screen high</translation>
+    </message>
+    <message>
+        <source>Генератор звуковой</source>
+        <translation>Sound generator</translation>
+    </message>
+    <message>
+        <source>Осциллограф</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <source>Индикатор уровня</source>
+        <translation>Level meter</translation>
+    </message>
+    <message>
+        <source>Бланк очищен</source>
+        <translation>Answer sheet cleared</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
     </message>
 </context>
 <context>
@@ -289,10 +343,6 @@ Enter the result in the field and check it.</translation>
     <message>
         <source>Длина волны по расчёту: %1 см</source>
         <translation>Calculated wavelength: %1 cm</translation>
-    </message>
-    <message>
-        <source>Частота %1</source>
-        <translation>Frequency %1</translation>
     </message>
 </context>
 </TS>

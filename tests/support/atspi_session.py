@@ -44,19 +44,25 @@ def need(tool, package):
 
 def russian_locale(cache):
     """LOCPATH for ru_RU.UTF-8: the system's where it is generated, else one made in cache."""
+    return generated_locale(cache, "ru_RU")
+
+
+def generated_locale(cache, name):
+    """LOCPATH for name.UTF-8 (such as uk_UA): None where the system has it generated, else a
+    folder in cache where it is made."""
     names = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
-    if "ru_RU.utf8" in names:
+    if f"{name}.utf8" in names:
         return None
     need("localedef", "locales")
-    target = os.path.join(cache, "ru_RU.UTF-8")
+    target = os.path.join(cache, f"{name}.UTF-8")
     if not os.path.exists(target):
         # Made aside and put in place in one step: sessions side by side may make it at once.
         os.makedirs(cache, exist_ok=True)
         made = tempfile.mkdtemp(dir=cache)
-        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
-                        os.path.join(made, "ru_RU.UTF-8")], check=True, capture_output=True)
+        subprocess.run(["localedef", "-i", name, "-f", "UTF-8",
+                        os.path.join(made, f"{name}.UTF-8")], check=True, capture_output=True)
         try:
-            os.rename(os.path.join(made, "ru_RU.UTF-8"), target)
+            os.rename(os.path.join(made, f"{name}.UTF-8"), target)
         except OSError:
             pass  # another session was first
         shutil.rmtree(made, ignore_errors=True)
@@ -98,7 +104,8 @@ class Session:
     def start(self, command, **options):
         options.setdefault("stdout", open(os.path.join(self.work, "out.log"), "ab"))
         options.setdefault("stderr", subprocess.STDOUT)
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+        options.setdefault("env", self.env)
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
                                    preexec_fn=_die_with_parent, **options)
         self.processes.append(process)
         return process
@@ -153,9 +160,10 @@ class Session:
 
     # -- the program -----------------------------------------------------------------------
 
-    def start_program(self, program, title):
-        """Starts the program and gives its window the keyboard focus; its X window id."""
-        self.program = self.start([program])
+    def start_program(self, program, title, environment=None):
+        """Starts the program (with environment over the session's) and gives its window the
+        keyboard focus; its X window id."""
+        self.program = self.start([program], env=dict(self.env, **(environment or {})))
         window = wait_until("the program's window", lambda: self._window(title))
         wait_until("the window to take the focus", lambda: self.run(
             ["xdotool", "windowfocus", "--sync", window], timeout=5).returncode == 0)

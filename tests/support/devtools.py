@@ -12,18 +12,20 @@ import time
 
 import websocket
 
-from browsers import Browser, BrowserError, wait_until
+import browsers
+from browsers import BrowserError, wait_until
 
 CHROMIUM = "/usr/bin/chromium"
 
 
-class Chromium(Browser):
+class Chromium(browsers.Browser):
     engine = "chromium"
     has_touch = True
 
     def __init__(self, width=1024, height=768, scale=1, languages="ru-RU,ru", before_load="",
-                 env=None, webgl=True):
-        args = ["--accept-lang=" + languages]
+                 env=None, webgl=True, args=()):
+        """args: Chromium's own switches besides these."""
+        args = (["--accept-lang=" + languages] if languages else []) + list(args)
         if not webgl:
             args += ["--disable-webgl", "--disable-3d-apis"]
         if not os.access(CHROMIUM, os.X_OK):
@@ -143,11 +145,12 @@ class Chromium(Browser):
         self.events.clear()
         self.call("Page.navigate", {"url": url})
 
-    def screenshot(self, x=None, y=None, width=None, height=None):
-        """A PNG of the viewport, or of the given rectangle of CSS pixels, in device pixels."""
+    def screenshot(self, x=None, y=None, width=None, height=None, scale=1):
+        """A PNG of the viewport, or of the given rectangle of CSS pixels, in device pixels (or
+        at `scale` of them)."""
         params = {"format": "png"}
         if x is not None:
-            params["clip"] = {"x": x, "y": y, "width": width, "height": height, "scale": 1}
+            params["clip"] = {"x": x, "y": y, "width": width, "height": height, "scale": scale}
         return base64.b64decode(self.call("Page.captureScreenshot", params)["data"])
 
     def engine_console_errors(self):
@@ -216,3 +219,12 @@ class Chromium(Browser):
         up.pop("text", None)
         up.pop("unmodifiedText", None)
         self.call("Input.dispatchKeyEvent", up)
+
+
+class Browser(Chromium):
+    """Chromium with its own switches given whole, for the cases and benchmarks that use what
+    only Chromium has (network conditions, service workers, the manifest, device metrics)."""
+
+    def __init__(self, width=1024, height=768, scale=1, args=(), env=None, before_load=None):
+        super().__init__(width, height, scale, languages=None, before_load=before_load or "",
+                         env=env, args=args)

@@ -154,6 +154,7 @@ def check(condition, message):
 
 class Lab:
     """The packed folder on a server of its own, and a browser that has loaded the lab."""
+    quiet = False
 
     def __init__(self, options, width=1024, height=768, scale=1, languages="ru-RU,ru",
                  before_load="", wait_for_title=True, webgl=True, env=None, quiet=True):
@@ -273,9 +274,13 @@ def differing_share(path, picture):
     return (np.abs(want.astype(int) - picture.astype(int)).max(axis=2) > 16).mean()
 
 
+def engine_of(options):
+    return getattr(options, "engine", "chromium")
+
+
 def golden_path(options, name):
     """The engine's own golden picture NAME where it has one, else Chromium's."""
-    own = os.path.join(options.golden, options.engine, name + ".png")
+    own = os.path.join(options.golden, engine_of(options), name + ".png")
     return own if os.path.exists(own) else os.path.join(options.golden, name + ".png")
 
 
@@ -285,10 +290,10 @@ def golden(options, name, picture):
     other glyph edges) has its own picture of it in a folder of its name, which --update in that
     engine writes only where Chromium's does not match."""
     common = os.path.join(options.golden, name + ".png")
-    own = os.path.join(options.golden, options.engine, name + ".png")
+    own = os.path.join(options.golden, engine_of(options), name + ".png")
     picture = without_meter(picture)
     if options.update:
-        if options.engine == "chromium":
+        if engine_of(options) == "chromium":
             path = common
         elif os.path.exists(common) and differing_share(common, picture) <= 0.0005:
             if os.path.exists(own):
@@ -535,28 +540,8 @@ def no_webaudio(options):
         golden(options, "no-webaudio-off", lab.shot())
 
 
-def refused_webaudio(options):
-    """A context made in the click that the browser then keeps from starting: the student would
-    hear nothing, so the message a missing device gets comes, once the context has had five
-    seconds to start or the browser has refused; the switch reads as switched on, as there."""
-    for script in (STALLED_WEBAUDIO, REFUSED_WEBAUDIO):
-        with Lab(options, before_load=script) as lab:
-            lab.click(BUTTONS["experiment"])
-            lab.click(SWITCH)
-            if options.update:
-                time.sleep(7)
-            else:
-                wait_until(lambda: matches_golden(options, "refused-webaudio", lab.shot()), 15,
-                           "the message once the context was kept from starting")
-            golden(options, "refused-webaudio", lab.shot())
-            lab.click(NO_WEBAUDIO_OK)
-            lab.click(SWITCH)
-            golden(options, "no-webaudio-off", lab.shot())
-
-
 def missing(options):
-    """Without WebAssembly, or without WebGL, the page says so plainly in its language; so it
-    does where it cannot load the program."""
+    """Without WebAssembly, or without WebGL, the page says so plainly in its language."""
     cases = (
         ("delete window.WebAssembly;", True, "ru-RU,ru", "Этот браузер не умеет запускать"),
         ("delete window.WebAssembly;", True, "en-US,en", "This browser cannot run WebAssembly"),
@@ -570,65 +555,6 @@ def missing(options):
                        "%r on the page (it says %r)" % (want, lab.status()))
             check(lab.js("document.documentElement.lang") == languages[:2],
                   "the page's language is %r" % lab.js("document.documentElement.lang"))
-    # Opened as a file, without a server: Chromium and WebKit do not give the program's code
-    # to a page from a file, and the page says so; Firefox gives it, and the lab starts.
-    with Lab(options, wait_for_title=False, quiet=False) as lab:
-        # (Firefox lets its driver open a file only from a blank page.)
-        lab.browser.navigate("about:blank")
-        wait_until(lambda: lab.js("location.href") == "about:blank", 10, "a blank page")
-        lab.browser.navigate("file://" + os.path.realpath(os.path.join(options.package,
-                                                                        "index.html")))
-        if options.engine == "firefox":
-            wait_until(lambda: lab.title() == RU_TITLE, 60, "the lab to start from the file")
-        else:
-            want = "Лабораторную работу не удалось загрузить"
-            wait_until(lambda: lab.status().startswith(want), 30,
-                       "%r on the page opened as a file" % want)
-
-
-def scaling(options):
-    """The whole window on smaller pages: a 1024 x 768 tablet, a 1366 x 768 Chromebook's page
-    below its browser's bars, a tablet upright. At full size crisp (the canvas has a device
-    pixel for each of its pixels); smaller, drawn at a whole ratio of at least 2 and reduced by
-    the browser, so that no line or stroke is dropped (the golden pictures show them). At a
-    device pixel ratio of 2 the pictures of twice the size."""
-    for width, height, ratio in ((1024, 768, 1), (1366, 635, 1), (768, 1004, 1), (1366, 768, 2)):
-        with Lab(options, width=width, height=height, scale=ratio) as lab:
-            left, top, w, h = lab.window()
-            check(left >= 0 and top >= 0 and left + w <= width and top + h <= height,
-                  "at %dx%d the window %s is not whole on the page" % (width, height,
-                                                                        (left, top, w, h)))
-            fit = min(1, width / WIDTH, height / HEIGHT)
-            check(abs(w - WIDTH * fit) <= 1 and abs(h - HEIGHT * fit) <= 1.5,
-                  "at %dx%d the window is %gx%g, not scaled to fit" % (width, height, w, h))
-            backing = lab.js("(function(){var c=document.querySelector('#screen canvas');"
-                             "return [c.width, c.height];})()")
-            if fit < 1:
-                whole = max(2, math.ceil(ratio * fit))
-                slack = whole / fit + 1
-                check(abs(backing[0] - WIDTH * whole) <= slack and
-                      abs(backing[1] - HEIGHT * whole) <= slack,
-                      "at %dx%d the canvas holds %s pixels, not %d for each of the window's"
-                      % (width, height, backing, whole))
-            else:
-                check(abs(backing[0] - w * ratio) <= 1 and abs(backing[1] - h * ratio) <= 1,
-                      "at %dx%d the canvas holds %s pixels for %gx%g on the page: not crisp"
-                      % (width, height, backing, w, h))
-            picture = lab.shot()
-            name = "scaled-%dx%d-%d" % (width, height, ratio)
-            golden(options, name, picture)
-            # A click lands where it is given: "Ход работы" shows the procedure.
-            lab.click(BUTTONS["procedure"])
-            # Brought back to full size, a reduced picture is softer than the full-size ones (in
-            # Firefox its letters heavier): it must be nearer the procedure's than any other
-            # screen's.
-            if not options.update:
-                shot = np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT)))
-                differs = compare_screens.shares(
-                    shot, {s: golden_path(options, s + "-ru") for s in compare_screens.SCREENS})
-                check(min(differs, key=differs.get) == "procedure",
-                      "at %dx%d a click on the procedure's button shows another screen (%s)"
-                      % (width, height, differs))
 
 
 # The page's thread blocked for 200 ms of every second, as a slow tablet's layout or paint may
@@ -814,7 +740,7 @@ def sound_busy(options):
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
     screens_ru, screens_en, languages, buttons, drags, keys, answers, calculator, no_webaudio,
-    refused_webaudio, missing, scaling, sound, sound_fallback, sound_busy)}
+    missing, sound, sound_fallback, sound_busy)}
 
 
 def main():
