@@ -25,7 +25,7 @@ namespace {
 // more than a 200 ms stall of the page's thread and the blocks made after it.
 constexpr int kWorkletBlocks = 7;
 
-// The processor, loaded from a Blob URL made from this text: a file fetched beside the page
+// The processor, loaded from a data: URL made from this text: a file fetched beside the page
 // would fail where the page is opened as a file. Messages in: {block} (a transferred buffer of
 // interleaved 16-bit frames), {stop} (finish the block playing, drop the rest), {close} (end
 // now, or after the block playing when stopped). Out: {played, buffer} for each block
@@ -220,14 +220,11 @@ EM_JS(int, si_webaudio_open, (void* output, int frames, int rate, int blocks,
 
     if (!context.audioWorklet || typeof AudioWorkletNode !== "function")
         return scriptProcessor() ? 1 : 0;
-    // The module once per context; where it cannot be loaded, the processor on the page.
-    if (!audio.worklet) {
-        var url = URL.createObjectURL(new Blob([UTF8ToString(processor)],
-                                               {type: "text/javascript"}));
-        audio.worklet = context.audioWorklet.addModule(url);
-        audio.worklet.then(function() { URL.revokeObjectURL(url); },
-                           function() { URL.revokeObjectURL(url); });
-    }
+    // The module once per context, as a data: URL (Chromium refuses a Blob URL made by a page
+    // opened as a file); where it cannot be loaded, the processor on the page.
+    if (!audio.worklet)
+        audio.worklet = context.audioWorklet.addModule(
+            "data:text/javascript;charset=utf-8," + encodeURIComponent(UTF8ToString(processor)));
     stream.path = "worklet";
     audio.worklet.then(function() {
         if (stream.live)
