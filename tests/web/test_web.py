@@ -11,6 +11,7 @@ writes the golden pictures instead of comparing with them (look at them before c
 sound cases run inside scripts/with-pulse, whose sink they record; Firefox and WebKit inside
 scripts/with-xorg."""
 import argparse
+import glob
 import io
 import math
 import os
@@ -557,6 +558,27 @@ def missing(options):
                   "the page's language is %r" % lab.js("document.documentElement.lang"))
 
 
+def single_file(options):
+    """The single file opened from a file, as a pupil opens it from a USB stick: the lab starts,
+    its tone plays through the worklet, and the console holds no error. (Not in WebKit, whose
+    driver cannot put the test's scripts first in a page from a file.)"""
+    found = glob.glob(os.path.join(options.package, "*-web.html"))
+    check(len(found) == 1, "the folder holds no single file (%s)" % found)
+    with Lab(options, wait_for_title=False) as lab:
+        # (Firefox lets its driver open a file only from a blank page.)
+        lab.browser.navigate("about:blank")
+        wait_until(lambda: lab.js("location.href") == "about:blank", 10, "a blank page")
+        lab.browser.navigate("file://" + os.path.realpath(found[0]))
+        wait_until(lambda: lab.title() == RU_TITLE, 60, "the lab to start from the file")
+        lab.settle()
+        lab.click(BUTTONS["experiment"])
+        lab.click(SWITCH, settle=False)
+        wait_until(lambda: lab.js("window.__lab.played.length") > 2, 10, "blocks played")
+        check(lab.js("window.__lab.path") == "worklet",
+              "the tone went through the %r path" % lab.js("window.__lab.path"))
+        lab.click(SWITCH)
+
+
 # The page's thread blocked for 200 ms of every second, as a slow tablet's layout or paint may
 # block it.
 BUSY_PAGE = """(function () {
@@ -740,7 +762,7 @@ def sound_busy(options):
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
     screens_ru, screens_en, languages, buttons, drags, keys, answers, calculator, no_webaudio,
-    missing, sound, sound_fallback, sound_busy)}
+    missing, single_file, sound, sound_fallback, sound_busy)}
 
 
 def main():
