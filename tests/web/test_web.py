@@ -686,9 +686,11 @@ def the_stop(tone, probe):
     if probe["path"] == "worklet":
         # Every block the processor played reached the sink, and nothing else did. (The
         # context's clock may run ahead of what it rendered: a busy machine made Chromium's skip
-        # 1536 frames that the sink never missed.)
-        check(len(played) * 2048 == heard, "the processor played %d blocks, the sink %g" %
-              (len(played), heard / 2048))
+        # 1536 frames that the sink never missed.) Where the recorder missed the first frames,
+        # the tone's start is found by its sound, and a 400 Hz tone repeats every 441 frames.
+        slack = 441 if tone["lost"] else 0
+        check(abs(len(played) * 2048 - heard) <= slack,
+              "the processor played %d blocks, the sink %g" % (len(played), heard / 2048))
     else:
         # To the frame on a quiet machine; a busy one has been seen to shift the script
         # processor's reported play times by half a block.
