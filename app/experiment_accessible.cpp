@@ -498,14 +498,6 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
     return nullptr;
 }
 
-// What the level meter shows now, where it shows the generator on: ", уровень 3000".
-QString LevelShownAfter(const TForm1& form) {
-    InstrumentAccessible* meter = Instrument(form.Img_ur);
-    if (meter == nullptr || !meter->DrawnOn)
-        return QString();
-    return QStringLiteral(", ") + meter->reading();
-}
-
 }  // namespace
 
 void InstallExperimentAccessibility() {
@@ -571,12 +563,16 @@ void EnterScreen(TForm1& form, QWidget* screen) {
     }
 }
 
+QString LevelWithSwitch(const TForm1& form) {
+    InstrumentAccessible* meter = Instrument(form.Img_ur);
+    if (ExperimentState.GeneratorOn != 1 || meter == nullptr || !meter->DrawnOn)
+        return QString();
+    return QStringLiteral(", ") + meter->reading();
+}
+
 void AnnounceSwitch(const TForm1& form) {
     // Switched on, the level meter shows its reading, which is said with the state.
-    QString said = SwitchState();
-    if (ExperimentState.GeneratorOn == 1)
-        said += LevelShownAfter(form);
-    Announce(Announced::Switch, said);
+    Announce(Announced::Switch, SwitchState() + LevelWithSwitch(form));
 }
 
 void AnnounceFrequency(const TForm1& form) {

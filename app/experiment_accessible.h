@@ -37,6 +37,10 @@ void SetSwitchCaption(TForm1& form, const QString& caption);
 // start of the text, the generator switch), or hears its name where it has none.
 void EnterScreen(TForm1& form, QWidget* screen);
 
+// What is said with the switch's state once the generator is on: the level meter's reading
+// (", уровень 800"); empty while the meter shows nothing (on without sound, or off).
+QString LevelWithSwitch(const TForm1& form);
+
 // What is said after a step of the student's, once its handler has run.
 void AnnounceSwitch(const TForm1& form);
 void AnnounceFrequency(const TForm1& form);

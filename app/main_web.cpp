@@ -1,5 +1,6 @@
 // The program entry in a browser: no command line and no display mode. The window fills the
-// page's canvas; the page shows its title and language and reads out what it announces. Qt's
+// page's canvas; the page shows its title and language, reads out what it announces and keeps
+// hidden elements of its accessible objects for screen readers. Qt's
 // event loop runs on the browser's: exec() hands control back to the page and never returns.
 #include <emscripten.h>
 
@@ -17,6 +18,7 @@
 #include "mainUnit.h"
 #include "message_box.h"
 #include "model/experiment.h"
+#include "page_accessibility.h"
 #include "page_announcements.h"
 #include "platform/page.h"
 #include "platform/sound_device_web.h"
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     SetPageTitle(form->windowTitle().toUtf8().constData());
     SetPageLanguage(language.toUtf8().constData());
     new TPageAnnouncer(*form, &SayInPage);
+    MirrorAccessibilityInPage();
     SetPlaybackRefusedHandler(&TellSoundRefused);
     // Closing (the "Закрыть" button) ends the generator as the desktop's end does, and the page
     // says that the lab has closed.

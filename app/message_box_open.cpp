@@ -10,6 +10,10 @@ namespace {
 void Open(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
     auto* box = new QMessageBox(icon, owner->windowTitle(), text, QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The browser's platform leaves no window active once the box has gone, and the keys would
+    // reach nothing: the owner takes them again, at the control it had.
+    QObject::connect(box, &QMessageBox::finished, owner,
+                     [owner] { owner->window()->activateWindow(); });
     box->open();
 }
 

@@ -38,8 +38,10 @@ TPageAnnouncer::~TPageAnnouncer() {
 QString TPageAnnouncer::sentence(Announced about, const QString& text) const {
     switch (about) {
         case Announced::Switch:
-            return ExperimentState.GeneratorOn == 1 ? tr("Генератор включён")
-                                                    : tr("Генератор выключен");
+            // With the level meter's reading, as the switch says it on the desktop.
+            return ExperimentState.GeneratorOn == 1
+                       ? tr("Генератор включён") + LevelWithSwitch(Form)
+                       : tr("Генератор выключен");
         case Announced::Microphone:
             return tr("Микрофон: %1").arg(text);
         case Announced::Check:

@@ -8,5 +8,9 @@ void SetPageLanguage(const char* language);
 // Puts the text into the page's live region, which a browser's screen reader reads out.
 void AnnounceInPage(const char* text);
 
+// Gives the page the window's accessible objects, as JSON, for the hidden elements that a
+// browser's screen reader finds (app/page_accessibility.cpp makes it).
+void MirrorInPage(const char* tree);
+
 // The window has closed: the page says so in place of it.
 void ShowWindowClosedInPage();

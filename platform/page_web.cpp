@@ -11,6 +11,13 @@ EM_JS(void, si_page_call, (const char* name, const char* text), {
     if (call)
         call(text ? UTF8ToString(text) : "");
 });
+
+// The mirror calls the program back through the module it is given.
+EM_JS(void, si_page_mirror, (const char* tree), {
+    var page = Module.soundInterferencePage;
+    if (page && page.mirror)
+        page.mirror(UTF8ToString(tree), Module);
+});
 // clang-format on
 
 void SetPageTitle(const char* title) {
@@ -23,6 +30,10 @@ void SetPageLanguage(const char* language) {
 
 void AnnounceInPage(const char* text) {
     si_page_call("announce", text);
+}
+
+void MirrorInPage(const char* tree) {
+    si_page_mirror(tree);
 }
 
 void ShowWindowClosedInPage() {

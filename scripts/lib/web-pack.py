@@ -5,10 +5,11 @@ web server hosts, and optionally into the single file that opens with no server.
     web-pack.py --program DIR/NAME --version VERSION --folder FOLDER [--single FILE.html]
 
 The folder: index.html, NAME.js and NAME.wasm, each with a gzip copy (.gz) for servers that
-send those to browsers that take them; the service worker that keeps the running version for
-offline use, the web app manifest and its icons; and, with --single, a copy of the single file,
-to which the page points when the folder's index.html is opened as a file. The single file holds
-the page, the program's script and its code (gzip, in base64) and the icon: nothing is fetched.
+send those to browsers that take them; the page's script for screen readers; the service worker
+that keeps the running version for offline use, the web app manifest and its icons; and, with
+--single, a copy of the single file, to which the page points when the folder's index.html is
+opened as a file. The single file holds the page, both scripts, the program's code (gzip, in
+base64) and the icon: nothing is fetched.
 
 The version written into the page and the service worker is VERSION and a hash of everything
 packed, so that any change is a new version for the browsers that have kept an old one."""
@@ -26,6 +27,8 @@ TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.realpath(__file__)
 PAGE = os.path.join(TOP, "packaging", "web")
 RESOURCES = os.path.join(TOP, "resources")
 ICONS = {"icon.png": "icon48.png", "icon192.png": "icon192.png", "icon512.png": "icon512.png"}
+# The window's accessible objects as elements of the page, for screen readers.
+ACCESSIBLE = "accessible-window.js"
 
 
 def fail(message):
@@ -67,12 +70,14 @@ def main():
     page = read(os.path.join(options.page, "index.html")).decode()
     worker = read(os.path.join(options.page, "service-worker.js")).decode()
     manifest = read(os.path.join(options.page, "manifest.webmanifest"))
+    accessible = read(os.path.join(options.page, ACCESSIBLE))
     icons = {packed: read(os.path.join(RESOURCES, source)) for packed, source in ICONS.items()}
     single_name = os.path.basename(options.single) if options.single else ""
 
     digest = hashlib.sha256()
-    for part in [options.version.encode(), script, code, page.encode(), worker.encode(),
-                 manifest] + [icons[i] for i in sorted(icons)] + [single_name.encode()]:
+    parts = [options.version.encode(), script, code, page.encode(), worker.encode(), manifest,
+             accessible] + [icons[i] for i in sorted(icons)] + [single_name.encode()]
+    for part in parts:
         digest.update(hashlib.sha256(part).digest())
     version = "%s-%s" % (options.version, digest.hexdigest()[:12])
 
@@ -89,14 +94,19 @@ def main():
              '<link rel="apple-touch-icon" href="icon192.png">\n'
              '<link rel="manifest" href="manifest.webmanifest">')
     integrity = "sha384-" + base64.b64encode(hashlib.sha384(script).digest()).decode()
-    index = fill(page.replace("<!-- @LINKS@ -->", links).replace("<!-- @PROGRAM_CODE@ -->\n", ""),
+    accessible_file = "%s?v=%s" % (ACCESSIBLE, version)
+    accessible_tag = '<script src="%s" integrity="sha384-%s"></script>' % (
+        accessible_file, base64.b64encode(hashlib.sha384(accessible).digest()).decode())
+    index = fill(page.replace("<!-- @LINKS@ -->", links).replace("<!-- @PROGRAM_CODE@ -->\n", "")
+                 .replace("<!-- @ACCESSIBLE_WINDOW@ -->", accessible_tag),
                  dict(values, SINGLE="false", JS_INTEGRITY=integrity))
     files = ["./", "index.html", "%s.js?v=%s" % (name, version), "%s.wasm?v=%s" % (name, version),
-             "manifest.webmanifest"] + sorted(icons)
+             accessible_file, "manifest.webmanifest"] + sorted(icons)
     kept = fill(worker, {"VERSION": version, "FILES": json.dumps(files)})
 
     packed = {"index.html": index.encode(), name + ".js": script, name + ".wasm": code,
-              "service-worker.js": kept.encode(), "manifest.webmanifest": manifest}
+              "service-worker.js": kept.encode(), "manifest.webmanifest": manifest,
+              ACCESSIBLE: accessible}
     packed.update(icons)
     for file, data in packed.items():
         write(os.path.join(folder, file), data)
@@ -106,8 +116,9 @@ def main():
     if options.single:
         text = script.decode()
         # Inside a script element the parser ends it at "</script" and changes state at "<!--".
-        if re.search(r"</script|<!--", text, re.IGNORECASE):
-            fail("%s.js holds '</script' or '<!--', which cannot stand in a page" % name)
+        for file, source in ((name + ".js", text), (ACCESSIBLE, accessible.decode())):
+            if re.search(r"</script|<!--", source, re.IGNORECASE):
+                fail("%s holds '</script' or '<!--', which cannot stand in a page" % file)
         icon = "data:image/png;base64," + base64.b64encode(icons["icon.png"]).decode()
         inline = ('<script type="application/octet-stream" id="program-code">%s</script>\n'
                   '<script>\n%s\n</script>\n'
@@ -115,8 +126,10 @@ def main():
         # The program's own text goes in last, never searched for names.
         whole = page.replace("<!-- @LINKS@ -->", '<link rel="icon" href="%s">' % icon)
         whole = whole.replace("<!-- @PROGRAM_CODE@ -->\n", "\0")
+        whole = whole.replace("<!-- @ACCESSIBLE_WINDOW@ -->", "\1")
         whole = fill(whole, dict(values, SINGLE="true", JS_INTEGRITY=""))
         whole = whole.replace("\0", inline)
+        whole = whole.replace("\1", "<script>\n%s</script>" % accessible.decode())
         write(options.single, whole.encode())
         write(os.path.join(folder, single_name), whole.encode())
     print(version)

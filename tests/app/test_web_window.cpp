@@ -35,7 +35,7 @@ TEST_F(PageAnnouncements, OneSentencePerActionOnceTheWindowRests) {
     new TPageAnnouncer(*Form, &Say);
     Form->Button2->click();
     Form->Button8->click();  // on
-    EXPECT_EQ(SaidAfterRest(), QStringList{"Генератор включён"});
+    EXPECT_EQ(SaidAfterRest(), QStringList{"Генератор включён, уровень 800"});
 
     // A drag to the middle maximum in steps, by the mouse: said once, where it ends.
     QWidget* mic = Form->Img_polz;

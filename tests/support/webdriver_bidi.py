@@ -67,7 +67,9 @@ class Firefox(Browser):
     has_touch = True
 
     def __init__(self, width=1024, height=768, scale=1, languages="ru-RU,ru", before_load="",
-                 env=None, webgl=True):
+                 env=None, webgl=True, headless=True):
+        """headless=False: a window on the X display, whose accessible objects a screen reader
+        on that display's session bus reads."""
         if not os.access(FIREFOX, os.X_OK):
             raise BrowserError("no %s (Debian package firefox-esr)" % FIREFOX)
         if not (env or os.environ).get("DISPLAY"):
@@ -78,8 +80,9 @@ class Firefox(Browser):
             prefs.write(preferences(languages, webgl))
         self.log = open(os.path.join(self.profile, "stderr.log"), "w+b")
         self.process = subprocess.Popen(
-            [FIREFOX, "--headless", "--no-remote", "--remote-debugging-port=0",
-             "--profile", self.profile, "--width=%d" % width, "--height=%d" % height],
+            [FIREFOX] + (["--headless"] if headless else []) +
+            ["--no-remote", "--remote-debugging-port=0", "--profile", self.profile,
+             "--width=%d" % width, "--height=%d" % height],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self.log, env=env)
         self.socket = None
         self.next_id = 0

@@ -587,10 +587,10 @@ def pupil(options, url):
         check(matches_golden(options, "title-ru", lab.shot()), "the title screen does not show")
         lab.click(BUTTONS["experiment"])
         lab.click(SWITCH)
-        wait_until(lambda: lab.announced() == "Генератор включён", 5,
+        wait_until(lambda: lab.announced() == "Генератор включён, уровень 800", 5,
                    "the generator on (the page says %r)" % lab.announced())
         time.sleep(1.5)
-        check(lab.announced() == "Генератор включён",
+        check(lab.announced() == "Генератор включён, уровень 800",
               "the browser refused the sound: the page says %r" % lab.announced())
     print("the pupil's browser loaded the lab from", url)
 

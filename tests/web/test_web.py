@@ -461,7 +461,7 @@ def keys(options):
     with Lab(options) as lab:
         lab.click(BUTTONS["experiment"])
         lab.click(SWITCH)
-        wait_until(lambda: lab.announced() == "Генератор включён", 5,
+        wait_until(lambda: lab.announced() == "Генератор включён, уровень 800", 5,
                    "the switch to be announced (the page says %r)" % lab.announced())
         # Tab from the switch through the eight generator buttons to the microphone.
         for _ in range(9):

@@ -1,0 +1,489 @@
+#!/usr/bin/python3
+"""The web edition as a blind student's browser gives it to a screen reader: the page's hidden
+elements that mirror the window's accessible objects, read through the clients a student has.
+
+    test_screen_readers.py --package FOLDER tree
+        headless Chromium's accessibility tree over the DevTools protocol: every control of each
+        screen with its role, name and state, and the lab done through the tree alone (each
+        control found in the tree, focused there, and pressed or typed into by keys).
+    test_screen_readers.py --package FOLDER --layout UI --translation TS orca
+        Orca with Firefox ESR on the X server and session bus of tests/support/atspi_session.py
+        (inside scripts/with-pulse and scripts/with-xorg): the desktop's table of keys and what
+        Orca must say (tests/orca/test_lab.py), in Firefox's words and as far as a browser
+        allows, read from Orca's debug log.
+
+With --show, the orca case prints what was said after each key instead of checking it."""
+import argparse
+import os
+import re
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.realpath(__file__))
+TOP = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(TOP, "tests", "support"))
+sys.path.insert(0, os.path.join(TOP, "tests", "orca"))
+from browsers import BrowserError, wait_until  # noqa: E402
+from test_web import RU_TITLE, Failure, Lab, check  # noqa: E402
+
+# ---- Chromium's accessibility tree
+
+
+class Node:
+    """One node of the tree as a screen reader gets it (ignored nodes left out)."""
+
+    def __init__(self, raw):
+        self.role = raw.get("role", {}).get("value", "")
+        self.name = raw.get("name", {}).get("value", "")
+        self.value = raw.get("value", {}).get("value")
+        self.description = raw.get("description", {}).get("value", "")
+        self.properties = {p["name"]: p["value"].get("value") for p in raw.get("properties", [])}
+        self.backend = raw.get("backendDOMNodeId")
+        self.children = []
+
+    def state(self, name):
+        return self.properties.get(name)
+
+    def walk(self):
+        yield self
+        for child in self.children:
+            yield from child.walk()
+
+    def text(self):
+        """The text below it, as a reader reads it through."""
+        return " ".join(n.name for n in self.walk() if n.role == "StaticText")
+
+    def __repr__(self):
+        return "%s %r" % (self.role, self.name)
+
+
+class Tree:
+    def __init__(self, lab):
+        self.lab = lab
+        self.browser = lab.browser
+        self.browser.call("Accessibility.enable")
+
+    def root(self):
+        raw = self.browser.call("Accessibility.getFullAXTree")["nodes"]
+        nodes = {n["nodeId"]: n for n in raw}
+        made = {}
+
+        def make(node_id):
+            raw_node = nodes[node_id]
+            node = Node(raw_node)
+            for child in raw_node.get("childIds", []):
+                if child not in nodes:
+                    continue
+                if nodes[child].get("ignored"):
+                    node.children += make(child).children
+                else:
+                    node.children.append(make(child))
+            made[node_id] = node
+            return node
+        return make(raw[0]["nodeId"])
+
+    def controls(self):
+        """Every node that a reader offers as a control or a part of the window, in order."""
+        return [n for n in self.root().walk() if n.role not in ("StaticText", "InlineTextBox",
+                                                                 "generic", "paragraph",
+                                                                 "RootWebArea", "none")]
+
+    def find(self, role, name):
+        """The one node of role and name, by the DevTools protocol's own query."""
+        document = self.browser.call("DOM.getDocument", {"depth": 0})["root"]
+        found = self.browser.call("Accessibility.queryAXTree",
+                                  {"backendNodeId": document["backendNodeId"],
+                                   "accessibleName": name, "role": role})["nodes"]
+        found = [Node(n) for n in found if not n.get("ignored")]
+        check(len(found) == 1, "%d nodes %s %r in the tree" % (len(found), role, name))
+        return found[0]
+
+    def focused(self):
+        return [n for n in self.root().walk() if n.state("focused") and n.role != "RootWebArea"]
+
+    def focus(self, role, name):
+        """Focuses the node's element, as a screen reader moves to it."""
+        self.browser.call("DOM.focus", {"backendNodeId": self.find(role, name).backend})
+
+    def press(self, role, name):
+        """The node's own action, as a screen reader does it without keys (a click)."""
+        node = self.find(role, name)
+        remote = self.browser.call("DOM.resolveNode", {"backendNodeId": node.backend})["object"]
+        self.browser.call("Runtime.callFunctionOn", {"objectId": remote["objectId"],
+                                                     "functionDeclaration": "function () { this.click(); }"})
+
+    def value_text(self, name):
+        """A slider's value text. The DevTools protocol leaves aria-valuetext out of its tree (its
+        valuetext is the control's own value, empty here), so it is read from the element that
+        the tree names; Orca with Firefox hears it spoken."""
+        node = self.find("slider", name)
+        dom = self.browser.call("DOM.describeNode", {"backendNodeId": node.backend})["node"]
+        attributes = dom.get("attributes", [])
+        pairs = dict(zip(attributes[::2], attributes[1::2]))
+        return pairs.get("aria-valuetext")
+
+    def live(self):
+        """What the live region says now."""
+        regions = [n for n in self.root().walk() if n.state("live") == "polite"]
+        check(len(regions) == 1, "%d live regions in the tree" % len(regions))
+        return regions[0].text()
+
+    def wait(self, condition, what, seconds=10):
+        wait_until(condition, seconds, what)
+
+
+def expect_screen(tree, wanted, what):
+    """Every node wanted, in this order, with its state (a missing state must be absent or
+    false); no focusable node besides them."""
+    def present():
+        nodes = tree.controls()
+        at = 0
+        for role, name, states in wanted:
+            while at < len(nodes) and (nodes[at].role, nodes[at].name) != (role, name):
+                at += 1
+            if at == len(nodes):
+                return False
+            node = nodes[at]
+            for state, value in states.items():
+                if state == "value":
+                    if (node.value or "") != value:
+                        return False
+                elif state == "description":
+                    if node.description != value:
+                        return False
+                elif (node.state(state) or False) != value:
+                    return False
+            at += 1
+        extra = [n for n in nodes if n.state("focusable") and
+                 (n.role, n.name) not in {(r, m) for r, m, _ in wanted}]
+        return not extra
+    try:
+        wait_until(present, 10, what)
+    except BrowserError:
+        raise Failure("%s: wanted %s, the tree has %s" % (
+            what, [(r, n, s) for r, n, s in wanted],
+            [(n.role, n.name, {k: v for k, v in n.properties.items()
+                               if k in ("focused", "pressed", "checked", "focusable")},
+              n.value) for n in tree.controls()]))
+
+
+BOTTOM = [("button", b, {"focusable": True}) for b in
+          ("Заставка", "Ход работы", "Эксперимент", "Калькулятор", "Закрыть")]
+TITLE_SCREEN = [("main", RU_TITLE, {}), ("region", "Заставка", {})] + BOTTOM
+PROCEDURE_SCREEN = [("main", RU_TITLE, {}), ("region", "Ход работы", {})] + BOTTOM
+
+
+def experiment_screen(on=False, frequency=400, level=800, fields=("", "", "", "")):
+    trace = "синусоида высотой в полэкрана" if on else "пусто"
+    level = "уровень %d%s" % (level, "" if on else ", пусто")
+    return [
+        ("main", RU_TITLE, {}),
+        ("region", "Эксперимент", {}),
+        ("group", "Генератор звуковой", {}),
+        ("image", "Осциллограф, частота %d Гц, %s" % (frequency, trace), {}),
+        ("image", "Индикатор уровня, " + level, {}),
+        ("radiogroup", "Частота", {}),
+    ] + [("radio", "Частота %d Гц" % f, {"checked": "true" if f == frequency else "false"})
+         for f in (400, 600, 800, 1000)] + [
+        ("button", "Генератор", {"pressed": "true" if on else "false"}),
+        ("radiogroup", "Уровень", {}),
+    ] + [("radio", "Уровень %d" % n, {"checked": "true" if n == 1 else "false"})
+         for n in (1, 2, 3, 4)] + [
+        ("slider", "Микрофон", {"focusable": True}),
+        ("textbox", "Длина хода левой волны :", {"value": fields[0], "description": "см"}),
+        ("textbox", "Номер максимума :", {"value": fields[2], "description": ""}),
+        ("textbox", "Длина хода правой волны :", {"value": fields[1], "description": "см"}),
+        ("textbox", "Длина волны :", {"value": fields[3], "description": "см"}),
+        ("button", "Проверить", {}),
+        ("button", "Сброс", {}),
+    ] + BOTTOM
+
+
+def tree(options):
+    """Every screen's controls in Chromium's accessibility tree, and the lab done through it:
+    the switch focused and pressed, 800 Hz chosen, the microphone moved to the middle maximum by
+    keys and its value text read, an answer typed, Check pressed, the live region read; Tab
+    moving the focus of both, a touch keyboard's text typed, the calculator pressed."""
+    from test_lab import theory_lines
+    lines = theory_lines(options.layout, options.translation, "ru")
+    with Lab(options) as lab:
+        t = Tree(lab)
+        expect_screen(t, TITLE_SCREEN, "the title screen")
+        check([n.name for n in t.focused()] == ["Заставка"], "the focus is on %s" % t.focused())
+        # The canvas is not offered: a reader would find a blank field there.
+        check(not [n for n in t.root().walk() if n.role == "Canvas"], "the canvas is in the tree")
+
+        # The procedure: the theory and procedure as text, line by line, the focus on the first.
+        t.focus("button", "Ход работы")
+        lab.browser.key(" ")
+        expect_screen(t, PROCEDURE_SCREEN, "the procedure screen")
+        region = t.find("region", "Ход работы")
+        text = [n for n in t.root().walk() if n.role == "region" and n.name == "Ход работы"][0]
+        said = " ".join(text.text().split())
+        at = 0
+        for line in lines:
+            at = said.find(line, at)
+            check(at >= 0, "the procedure screen lacks the line %r" % line)
+        check([n.text() for n in t.focused()] == [lines[0]],
+              "on the procedure screen the focus is on %s" % t.focused())
+        del region
+
+        # The experiment, through the tree alone: each control found there, focused there, and
+        # pressed or typed into by keys.
+        t.focus("button", "Эксперимент")
+        lab.browser.key(" ")
+        expect_screen(t, experiment_screen(), "the experiment screen")
+        check([n.name for n in t.focused()] == ["Генератор"],
+              "on the experiment screen the focus is on %s" % t.focused())
+        t.focus("button", "Генератор")
+        lab.browser.key(" ")
+        expect_screen(t, experiment_screen(on=True), "the generator on")
+        t.wait(lambda: t.live() == "Генератор включён, уровень 800",
+               "the switch announced (the live region says %r)" % t.live())
+        # A Tab in the page moves the program's focus, and the page's follows it.
+        lab.browser.key("Tab")
+        t.wait(lambda: [n.name for n in t.focused()] == ["Частота 400 Гц"],
+               "Tab to 400 Hz (the focus is on %s)" % t.focused())
+        t.focus("radio", "Частота 800 Гц")
+        lab.browser.key(" ")
+        expect_screen(t, experiment_screen(on=True, frequency=800), "800 Hz chosen")
+        t.wait(lambda: t.live() == "Частота 800 Гц", "800 Hz announced (%r)" % t.live())
+
+        t.focus("slider", "Микрофон")
+        for key, want in (("ArrowRight", "246 см, 827 см"), ("Home", "246 см, 828 см"),
+                          ("End", "766 см, 258 см")):
+            lab.browser.key(key)
+            t.wait(lambda: t.value_text("Микрофон") == want,
+                   "%r after %s (it reads %r)" % (want, key, t.value_text("Микрофон")))
+        for _ in range(32):
+            lab.browser.key("ArrowLeft", shift=True)
+        for _ in range(2):
+            lab.browser.key("ArrowLeft")
+        middle = "472 см, 472 см, максимум 0"
+        t.wait(lambda: t.value_text("Микрофон") == middle,
+               "the middle maximum (it reads %r)" % t.value_text("Микрофон"))
+        # (The level doubled a few keys before, at the maximum's edge.)
+        t.wait(lambda: t.live() == "Микрофон: " + middle, "the middle maximum announced")
+        expect_screen(t, experiment_screen(on=True, frequency=800, level=2000,
+                                           fields=("472", "472", "0", "")),
+                      "the readings in the fields")
+
+        # An answer typed by keys, and a digit as a touch screen's keyboard gives it (text
+        # without a key).
+        t.focus("textbox", "Длина волны :")
+        for key in "4.1":
+            lab.browser.key(key)
+        lab.browser.call("Input.insertText", {"text": "2"})
+        t.wait(lambda: t.find("textbox", "Длина волны :").value == "4,12",
+               "the answer typed (the field holds %r)" % t.find("textbox", "Длина волны :").value)
+        t.focus("button", "Проверить")
+        lab.browser.key(" ")
+        t.wait(lambda: t.live() == "Длина волны по расчёту: 41,25 см",
+               "the Check result announced (%r)" % t.live())
+        check("41,25" in t.root().text(), "the Check result is not in the tree")
+        lab.browser.key("Tab")
+        t.wait(lambda: [n.name for n in t.focused()] == ["Сброс"],
+               "Tab to Reset (the focus is on %s)" % t.focused())
+        lab.browser.key(" ")
+        expect_screen(t, experiment_screen(on=True, frequency=800, level=2000), "the sheet reset")
+        t.wait(lambda: t.live() == "Бланк очищен", "Reset announced (%r)" % t.live())
+
+        # The calculator: a dialog of its own, its keys pressed as a reader presses them.
+        t.focus("button", "Калькулятор")
+        lab.browser.key(" ")
+        t.wait(lambda: [n.name for n in t.focused()] == ["Калькулятор"],
+               "the calculator (the focus is on %s)" % t.focused())
+        for key in ("2", "Прибавить", "3", "Равно"):
+            t.press("button", key)
+        t.wait(lambda: t.find("textbox", "Результат").value == "5",
+               "2 + 3 in the calculator (it shows %r)" % t.find("textbox", "Результат").value)
+
+
+# ---- Orca with Firefox
+
+
+def ru(text):
+    return {"ru": text}
+
+
+def orca_steps():
+    """The desktop's table (tests/orca/test_lab.py) in Firefox's words. What a browser gives
+    otherwise: the page's live region says the program's news as sentences (the switch, a
+    choice, the microphone's readings once its keys rest, Check, Reset, a comma typed); a toggle
+    says "нажато" for on; the fields are "запись", with the caption as the window writes it;
+    flat review reads the browser's window, not the page, and its steps are left out; the
+    microphone's run of keys is pressed at once and heard where it rests; the calculator is the
+    web edition's own, a dialog."""
+    from test_lab import Line, Reading, TheTexts, Then
+
+    class Rested(Reading):
+        """The microphone's readings as the live region says them once its keys rest."""
+
+        def matches(self, said, language):
+            if self.exactly is not None:
+                return said == "Микрофон: " + self.exactly["ru"]
+            return re.fullmatch(r"Микрофон: \d+ см, \d+ см(, максимум \d+)?(, уровень \d+)?",
+                                said) is not None
+
+    return [
+        ("F6", [ru(RU_TITLE + " — Mozilla Firefox рамка.")]),
+        ("Tab", [ru("Ход работы нажимаемая кнопка.")]),
+        # The procedure screen puts the student at the start of the text.
+        ("space", [ru("область"), Line(0)]),
+        ("Down", [Line(1)]),
+        ("Up", [Line(0)]),
+        # Say-all reads the page on to its end, the bottom buttons too; a line up is the last
+        # of the text.
+        ("KP_Add", [TheTexts()]),
+        ("Up", [Line(-1)]),
+        ("shift+Tab", [ru("Закрыть нажимаемая кнопка.")]),
+        ("shift+Tab", [ru("Калькулятор нажимаемая кнопка.")]),
+        ("shift+Tab", [ru("Эксперимент нажимаемая кнопка.")]),
+        ("space", [ru("область"), ru("Генератор звуковой панель."),
+                   ru("Генератор кнопка-переключатель не нажато."), ru("выкл.")]),
+        ("space", [ru("Генератор включён, уровень 800")]),
+        # The window's title, asked for again: the browser's window, named by the page.
+        ("Insert+KP_Enter", [ru(RU_TITLE + " — Mozilla Firefox")]),
+        ("space", [ru("Генератор выключен")]),
+        ("space", [ru("Генератор включён, уровень 800")]),
+        ("Tab", [ru("Частота панель."), ru("Частота 400 Гц."), ru("выбрано радио-кнопка")]),
+        ("Tab", [ru("Частота 600 Гц."), ru("не выбрано радио-кнопка")]),
+        ("Tab", [ru("Частота 800 Гц.")]),
+        ("space", [ru("выбрано"), ru("Частота 800 Гц")]),
+        ("Tab", [ru("Частота 1000 Гц.")]),
+        ("Tab", [ru("Уровень панель."), ru("Уровень 1."), ru("выбрано радио-кнопка")]),
+        ("Tab", [ru("Уровень 2.")]),
+        ("space", [ru("выбрано"), ru("Уровень 2000")]),
+        ("Tab", [ru("Уровень 3.")]),
+        ("Tab", [ru("Уровень 4.")]),
+        ("Tab", [ru("Микрофон горизонтальный ползунок 246 см, 828 см.")]),
+        # Each key of the microphone, as a slider takes them, then to the middle maximum.
+        ("Right", [Rested(ru("246 см, 827 см"))]),
+        ("Up", [Rested(ru("246 см, 826 см"))]),
+        ("Down", [Rested(ru("246 см, 827 см"))]),
+        ("Page_Up", [Rested(ru("247 см, 818 см"))]),
+        ("Page_Down", [Rested(ru("246 см, 827 см"))]),
+        ("shift+Right", [Rested(ru("247 см, 818 см"))]),
+        ("Home", [Rested(ru("246 см, 828 см"))]),
+        ("End", [Rested(ru("766 см, 258 см"))]),
+        ("shift+Left", [Rested(ru("757 см, 262 см, максимум 12, уровень 4000"))]),
+        ("shift+Left", [Rested(ru("747 см, 265 см, уровень 2000"))]),
+        (" ".join(["shift+Left"] * 30 + ["Left", "Left"]),
+         [Rested(ru("472 см, 472 см, максимум 0"))]),
+        # The answer sheet: each field by its caption with its whole text selected, then "см"
+        # where it is in centimetres.
+        ("Tab", [ru("Длина хода левой волны : запись 472 выделен."), ru("см.")]),
+        ("Tab", [ru("Длина хода правой волны : запись 472 выделен."), ru("см.")]),
+        ("Tab", [ru("Номер максимума : запись 0 выделен."), Then(ru("см."))]),
+        ("Tab", [ru("Длина волны : запись."), ru("см.")]),
+        ("4", [ru("4")]),
+        # A typed point becomes the comma that the field shows, and is said so.
+        ("period", [ru("Запятая")]),
+        ("1", [ru("1")]),
+        ("Tab", [ru("Проверить нажимаемая кнопка.")]),
+        # Check says its result every time, the same one too.
+        ("space", [ru("Длина волны по расчёту: 41,25 см")]),
+        ("space", [ru("Длина волны по расчёту: 41,25 см")]),
+        ("Tab", [ru("Сброс нажимаемая кнопка.")]),
+        ("space", [ru("Бланк очищен")]),
+        ("shift+Tab", [ru("Проверить нажимаемая кнопка.")]),
+        ("space", [ru("Пусто")]),
+        # Round to the title screen, which has nothing to focus: its name is said.
+        ("Tab", [ru("Сброс нажимаемая кнопка.")]),
+        ("Tab", [ru("Заставка нажимаемая кнопка.")]),
+        ("space", [ru("Заставка")]),
+        ("Tab Tab Tab", [ru("Калькулятор нажимаемая кнопка.")]),
+        # The web edition's own calculator, a dialog beside the window: Orca reads it from its
+        # first line, the display.
+        ("space", [ru("выход из основного содержимого."), ru("0.")]),
+    ]
+
+
+def orca(options):
+    """The desktop's Orca table in Firefox, as far as a browser allows."""
+    from atspi_session import Failure as SessionFailure
+    from atspi_session import Session, russian_locale
+    from test_lab import check_not_said, expect, theory_lines
+    from webdriver_bidi import Firefox
+    lines = theory_lines(options.layout, options.translation, "ru")
+    steps = orca_steps()
+    environment = {"LANG": "ru_RU.UTF-8", "LC_ALL": "", "LANGUAGE": ""}
+    locpath = russian_locale(os.path.join(options.cache, "locales"))
+    if locpath:
+        environment["LOCPATH"] = locpath
+    try:
+        with Session(environment) as session:
+            session.start_screen_reader()
+            server = session.start([os.path.join(TOP, "scripts", "serve-web"), options.package,
+                                    "--port", "0", "--quiet"], stdout=subprocess.PIPE)
+            url = server.stdout.readline().decode().strip()
+            check(url.startswith("http://127.0.0.1:"), "serve-web gave no address")
+            # A window on the session's X server: its accessible objects go to the screen
+            # reader of the session's bus.
+            browser = Firefox(1024, 768, languages="ru-RU,ru", env=dict(
+                session.env, GNOME_ACCESSIBILITY="1"), headless=False)
+            try:
+                browser.navigate(url)
+                wait_until(lambda: browser.evaluate("document.title") == RU_TITLE, 60,
+                           "the lab to start")
+                wait_until(lambda: browser.evaluate(
+                    "document.activeElement && document.activeElement.textContent") ==
+                    "Заставка", 30, "the page's focus on the first button")
+                window = wait_until(lambda: (session.run(
+                    ["xdotool", "search", "--onlyvisible", "--name", re.escape(RU_TITLE)],
+                    timeout=5).stdout.split() or [None])[0], 30, "Firefox's window")
+                wait_until(lambda: session.run(["xdotool", "windowfocus", "--sync", window],
+                                               timeout=5).returncode == 0, 30,
+                           "Firefox's window to take the keys")
+                # The driver's load leaves the keys in the address bar: F6 takes them to the
+                # page, as a student does, and Orca hears the control that has the focus.
+                before = None
+                for step, (keys, wanted) in enumerate(steps):
+                    start = len(session.speech.utterances())
+                    log_start = len(session.speech.snapshot())
+                    session.key(keys)
+                    if options.show:
+                        time.sleep(1.5)
+                        print(step, keys, session.speech.utterances()[start:])
+                        continue
+                    first, last = expect(session, start, log_start, wanted, "ru", lines,
+                                         "%d (%s)" % (step, keys[:40]))
+                    if before is not None:
+                        check_not_said(session, before[0], "ru", before[1], first, step - 1)
+                    before = (wanted, last)
+                errors = browser.console_errors()
+                check(not errors, "the console holds errors: %s" % errors)
+            finally:
+                browser.close()
+    except SessionFailure as failure:
+        raise Failure(str(failure))
+    print("%d steps heard" % len(steps))
+
+
+CASES = {"tree": tree, "orca": orca}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--package", required=True)
+    parser.add_argument("--layout", default=os.path.join(TOP, "app", "mainUnit.ui"))
+    parser.add_argument("--translation",
+                        default=os.path.join(TOP, "translations", "sound-interference_en.ts"))
+    parser.add_argument("--cache", default=os.environ.get("TMPDIR", "/tmp"),
+                        help="where a locale Orca needs is made, when the system has none")
+    parser.add_argument("--show", action="store_true")
+    parser.add_argument("case", choices=sorted(CASES))
+    options = parser.parse_args()
+    options.engine = "firefox" if options.case == "orca" else "chromium"
+    try:
+        CASES[options.case](options)
+    except (Failure, BrowserError) as error:
+        print("FAIL (%s): %s" % (options.case, error), file=sys.stderr)
+        return 1
+    print("ok", options.case)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
