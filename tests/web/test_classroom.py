@@ -342,8 +342,10 @@ def offline(options):
                 "})); })", await_promise=True)
 
         def all_kept(lab):
+            # The folder's address and its page, the program's script and code, the page's
+            # script for screen readers, the manifest and three icons.
             version = version_of(lab)
-            return any(name.endswith(version) and len(urls) == 8 for name, urls in kept(lab))
+            return any(name.endswith(version) and len(urls) == 9 for name, urls in kept(lab))
 
         def play(env):
             with Page(url, env=env) as lab:

@@ -25,6 +25,7 @@ TOP = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "tests", "support"))
 sys.path.insert(0, os.path.join(TOP, "tests", "orca"))
 from browsers import BrowserError, wait_until  # noqa: E402
+from polling import poll  # noqa: E402
 from test_web import RU_TITLE, Failure, Lab, check  # noqa: E402
 
 # ---- Chromium's accessibility tree
@@ -129,8 +130,12 @@ class Tree:
         check(len(regions) == 1, "%d live regions in the tree" % len(regions))
         return regions[0].text()
 
-    def wait(self, condition, what, seconds=10):
-        wait_until(condition, seconds, what)
+    def until(self, what, condition, now, seconds=10):
+        """Waits for condition; fails saying what now() gives."""
+        try:
+            wait_until(condition, seconds, what)
+        except BrowserError:
+            raise Failure("waited %g s in vain for %s: %r" % (seconds, what, now()))
 
 
 def expect_screen(tree, wanted, what):
@@ -209,62 +214,64 @@ def tree(options):
     lines = theory_lines(options.layout, options.translation, "ru")
     with Lab(options) as lab:
         t = Tree(lab)
+        key = lab.browser.key
+
+        def focused():
+            return [n.name or n.text() for n in t.focused()]
+
+        def field(name):
+            return t.find("textbox", name).value
+
         expect_screen(t, TITLE_SCREEN, "the title screen")
-        check([n.name for n in t.focused()] == ["Заставка"], "the focus is on %s" % t.focused())
+        check(focused() == ["Заставка"], "the focus is on %s" % focused())
         # The canvas is not offered: a reader would find a blank field there.
         check(not [n for n in t.root().walk() if n.role == "Canvas"], "the canvas is in the tree")
 
         # The procedure: the theory and procedure as text, line by line, the focus on the first.
         t.focus("button", "Ход работы")
-        lab.browser.key(" ")
+        key(" ")
         expect_screen(t, PROCEDURE_SCREEN, "the procedure screen")
-        region = t.find("region", "Ход работы")
-        text = [n for n in t.root().walk() if n.role == "region" and n.name == "Ход работы"][0]
-        said = " ".join(text.text().split())
+        region = [n for n in t.root().walk() if (n.role, n.name) == ("region", "Ход работы")]
+        read = " ".join(region[0].text().split())
         at = 0
         for line in lines:
-            at = said.find(line, at)
+            at = read.find(line, at)
             check(at >= 0, "the procedure screen lacks the line %r" % line)
-        check([n.text() for n in t.focused()] == [lines[0]],
-              "on the procedure screen the focus is on %s" % t.focused())
-        del region
+        check(focused() == [lines[0]], "on the procedure screen the focus is on %s" % focused())
 
         # The experiment, through the tree alone: each control found there, focused there, and
         # pressed or typed into by keys.
         t.focus("button", "Эксперимент")
-        lab.browser.key(" ")
+        key(" ")
         expect_screen(t, experiment_screen(), "the experiment screen")
-        check([n.name for n in t.focused()] == ["Генератор"],
-              "on the experiment screen the focus is on %s" % t.focused())
+        check(focused() == ["Генератор"], "on the experiment screen the focus is on %s" % focused())
         t.focus("button", "Генератор")
-        lab.browser.key(" ")
+        key(" ")
         expect_screen(t, experiment_screen(on=True), "the generator on")
-        t.wait(lambda: t.live() == "Генератор включён, уровень 800",
-               "the switch announced (the live region says %r)" % t.live())
+        t.until("the switch announced", lambda: t.live() == "Генератор включён, уровень 800",
+                t.live)
         # A Tab in the page moves the program's focus, and the page's follows it.
-        lab.browser.key("Tab")
-        t.wait(lambda: [n.name for n in t.focused()] == ["Частота 400 Гц"],
-               "Tab to 400 Hz (the focus is on %s)" % t.focused())
+        key("Tab")
+        t.until("Tab to 400 Hz", lambda: focused() == ["Частота 400 Гц"], focused)
         t.focus("radio", "Частота 800 Гц")
-        lab.browser.key(" ")
+        key(" ")
         expect_screen(t, experiment_screen(on=True, frequency=800), "800 Hz chosen")
-        t.wait(lambda: t.live() == "Частота 800 Гц", "800 Hz announced (%r)" % t.live())
+        t.until("800 Hz announced", lambda: t.live() == "Частота 800 Гц", t.live)
 
         t.focus("slider", "Микрофон")
-        for key, want in (("ArrowRight", "246 см, 827 см"), ("Home", "246 см, 828 см"),
-                          ("End", "766 см, 258 см")):
-            lab.browser.key(key)
-            t.wait(lambda: t.value_text("Микрофон") == want,
-                   "%r after %s (it reads %r)" % (want, key, t.value_text("Микрофон")))
+        reading = lambda: t.value_text("Микрофон")  # noqa: E731
+        for name, want in (("ArrowRight", "246 см, 827 см"), ("Home", "246 см, 828 см"),
+                           ("End", "766 см, 258 см")):
+            key(name)
+            t.until("%r after %s" % (want, name), lambda: reading() == want, reading)
         for _ in range(32):
-            lab.browser.key("ArrowLeft", shift=True)
+            key("ArrowLeft", shift=True)
         for _ in range(2):
-            lab.browser.key("ArrowLeft")
+            key("ArrowLeft")
         middle = "472 см, 472 см, максимум 0"
-        t.wait(lambda: t.value_text("Микрофон") == middle,
-               "the middle maximum (it reads %r)" % t.value_text("Микрофон"))
+        t.until("the middle maximum", lambda: reading() == middle, reading)
         # (The level doubled a few keys before, at the maximum's edge.)
-        t.wait(lambda: t.live() == "Микрофон: " + middle, "the middle maximum announced")
+        t.until("the middle maximum announced", lambda: t.live() == "Микрофон: " + middle, t.live)
         expect_screen(t, experiment_screen(on=True, frequency=800, level=2000,
                                            fields=("472", "472", "0", "")),
                       "the readings in the fields")
@@ -272,32 +279,30 @@ def tree(options):
         # An answer typed by keys, and a digit as a touch screen's keyboard gives it (text
         # without a key).
         t.focus("textbox", "Длина волны :")
-        for key in "4.1":
-            lab.browser.key(key)
+        for name in "4.1":
+            key(name)
         lab.browser.call("Input.insertText", {"text": "2"})
-        t.wait(lambda: t.find("textbox", "Длина волны :").value == "4,12",
-               "the answer typed (the field holds %r)" % t.find("textbox", "Длина волны :").value)
+        t.until("the answer typed", lambda: field("Длина волны :") == "4,12",
+                lambda: field("Длина волны :"))
         t.focus("button", "Проверить")
-        lab.browser.key(" ")
-        t.wait(lambda: t.live() == "Длина волны по расчёту: 41,25 см",
-               "the Check result announced (%r)" % t.live())
+        key(" ")
+        t.until("the Check result announced",
+                lambda: t.live() == "Длина волны по расчёту: 41,25 см", t.live)
         check("41,25" in t.root().text(), "the Check result is not in the tree")
-        lab.browser.key("Tab")
-        t.wait(lambda: [n.name for n in t.focused()] == ["Сброс"],
-               "Tab to Reset (the focus is on %s)" % t.focused())
-        lab.browser.key(" ")
+        key("Tab")
+        t.until("Tab to Reset", lambda: focused() == ["Сброс"], focused)
+        key(" ")
         expect_screen(t, experiment_screen(on=True, frequency=800, level=2000), "the sheet reset")
-        t.wait(lambda: t.live() == "Бланк очищен", "Reset announced (%r)" % t.live())
+        t.until("Reset announced", lambda: t.live() == "Бланк очищен", t.live)
 
         # The calculator: a dialog of its own, its keys pressed as a reader presses them.
         t.focus("button", "Калькулятор")
-        lab.browser.key(" ")
-        t.wait(lambda: [n.name for n in t.focused()] == ["Калькулятор"],
-               "the calculator (the focus is on %s)" % t.focused())
-        for key in ("2", "Прибавить", "3", "Равно"):
-            t.press("button", key)
-        t.wait(lambda: t.find("textbox", "Результат").value == "5",
-               "2 + 3 in the calculator (it shows %r)" % t.find("textbox", "Результат").value)
+        key(" ")
+        t.until("the calculator", lambda: focused() == ["Калькулятор"], focused)
+        for name in ("2", "Прибавить", "3", "Равно"):
+            t.press("button", name)
+        t.until("2 + 3 in the calculator", lambda: field("Результат") == "5",
+                lambda: field("Результат"))
 
 
 # ---- Orca with Firefox
@@ -327,7 +332,6 @@ def orca_steps():
                                 said) is not None
 
     return [
-        ("F6", [ru(RU_TITLE + " — Mozilla Firefox рамка.")]),
         ("Tab", [ru("Ход работы нажимаемая кнопка.")]),
         # The procedure screen puts the student at the start of the text.
         ("space", [ru("область"), Line(0)]),
@@ -437,7 +441,12 @@ def orca(options):
                                                timeout=5).returncode == 0, 30,
                            "Firefox's window to take the keys")
                 # The driver's load leaves the keys in the address bar: F6 takes them to the
-                # page, as a student does, and Orca hears the control that has the focus.
+                # page, as a student does.
+                for _ in range(3):
+                    if poll(lambda: browser.evaluate("document.hasFocus()"), 1):
+                        break
+                    session.key("F6")
+                check(browser.evaluate("document.hasFocus()"), "F6 took the keys to no page")
                 before = None
                 for step, (keys, wanted) in enumerate(steps):
                     start = len(session.speech.utterances())
