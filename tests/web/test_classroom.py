@@ -356,6 +356,9 @@ def offline(options):
                 lab.load()
                 check(matches_golden(options, "title-ru", lab.shot()),
                       "the title screen does not show with the server stopped")
+                # With the page's elements for screen readers, from the kept script.
+                wait_until(lambda: lab.js("document.activeElement.textContent") == "Заставка",
+                           10, "the focused button's element with the server stopped")
                 check(version_of(lab) == first, "another version ran offline")
                 play_steps(lab, 1.5)
                 new_version(lab, first)

@@ -84,19 +84,24 @@ class Tree:
             return node
         return make(raw[0]["nodeId"])
 
-    def controls(self):
+    def controls(self, root=None):
         """Every node that a reader offers as a control or a part of the window, in order."""
-        return [n for n in self.root().walk() if n.role not in ("StaticText", "InlineTextBox",
-                                                                 "generic", "paragraph",
-                                                                 "RootWebArea", "none")]
+        return [n for n in (root or self.root()).walk()
+                if n.role not in ("StaticText", "InlineTextBox", "generic", "paragraph",
+                                  "RootWebArea", "none")]
 
-    def find(self, role, name):
-        """The one node of role and name, by the DevTools protocol's own query."""
-        document = self.browser.call("DOM.getDocument", {"depth": 0})["root"]
-        found = self.browser.call("Accessibility.queryAXTree",
-                                  {"backendNodeId": document["backendNodeId"],
-                                   "accessibleName": name, "role": role})["nodes"]
-        found = [Node(n) for n in found if not n.get("ignored")]
+    def find(self, role, name, seconds=10):
+        """The one node of role and name, by the DevTools protocol's own query, once there."""
+        found = []
+
+        def one():
+            document = self.browser.call("DOM.getDocument", {"depth": 0})["root"]
+            found[:] = [Node(n) for n in self.browser.call(
+                "Accessibility.queryAXTree", {"backendNodeId": document["backendNodeId"],
+                                              "accessibleName": name, "role": role})["nodes"]
+                        if not n.get("ignored")]
+            return len(found) == 1
+        poll(one, seconds)
         check(len(found) == 1, "%d nodes %s %r in the tree" % (len(found), role, name))
         return found[0]
 
@@ -140,9 +145,10 @@ class Tree:
 
 def expect_screen(tree, wanted, what):
     """Every node wanted, in this order, with its state (a missing state must be absent or
-    false); no focusable node besides them."""
+    false); no focusable node of the window besides them."""
     def present():
-        nodes = tree.controls()
+        root = tree.root()
+        nodes = tree.controls(root)
         at = 0
         for role, name, states in wanted:
             while at < len(nodes) and (nodes[at].role, nodes[at].name) != (role, name):
@@ -160,7 +166,9 @@ def expect_screen(tree, wanted, what):
                 elif (node.state(state) or False) != value:
                     return False
             at += 1
-        extra = [n for n in nodes if n.state("focusable") and
+        # No other control of the window's (the page's own around it are not looked at).
+        window = {n.backend for w in root.walk() if w.role == "main" for n in w.walk()}
+        extra = [n for n in nodes if n.backend in window and n.state("focusable") and
                  (n.role, n.name) not in {(r, m) for r, m, _ in wanted}]
         return not extra
     try:

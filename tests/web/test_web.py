@@ -559,9 +559,10 @@ def missing(options):
 
 
 def single_file(options):
-    """The single file opened from a file, as a pupil opens it from a USB stick: the lab starts,
-    its tone plays through the worklet, and the console holds no error. (Not in WebKit, whose
-    driver cannot put the test's scripts first in a page from a file.)"""
+    """The single file opened from a file, as a pupil opens it from a USB stick: the lab starts
+    with its elements for screen readers, its tone plays through the worklet, and the console
+    holds no error. (Not in WebKit, whose driver cannot put the test's scripts first in a page
+    from a file.)"""
     found = glob.glob(os.path.join(options.package, "*-web.html"))
     check(len(found) == 1, "the folder holds no single file (%s)" % found)
     with Lab(options, wait_for_title=False) as lab:
@@ -571,6 +572,9 @@ def single_file(options):
         lab.browser.navigate("file://" + os.path.realpath(found[0]))
         wait_until(lambda: lab.title() == RU_TITLE, 60, "the lab to start from the file")
         lab.settle()
+        # The page's elements for screen readers come with it, from its own script.
+        wait_until(lambda: lab.js("document.activeElement.textContent") == "Заставка", 10,
+                   "the focused button's element in the single file")
         lab.click(BUTTONS["experiment"])
         lab.click(SWITCH, settle=False)
         wait_until(lambda: lab.js("window.__lab.played.length") > 2, 10, "blocks played")
