@@ -71,7 +71,8 @@ class InjectingHandler(http.server.BaseHTTPRequestHandler):
         upstream = http.client.HTTPConnection(self.server.upstream, timeout=30)
         headers = {k: v for k, v in self.headers.items()
                    if k.lower() not in ("host", "connection")}
-        html = self.path == "/" or self.path.split("?")[0].endswith(".html")
+        path = self.path.split("?")[0]
+        html = path == "/" or path.endswith(".html")
         if html:
             headers.pop("Accept-Encoding", None)
         upstream.request("GET", self.path, headers=headers)
