@@ -235,7 +235,12 @@ class Session:
                     timeout=10).returncode == 0:
             orca = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + orca
         self.start(orca)
-        self.speech.wait_for_text("Orca to start", "ORCA: Starting registry")
+        version = re.search(r"(\d+)\.", self.run(["orca", "--version"], timeout=10).stdout)
+        self.speech.orca_version = int(version.group(1)) if version else 0
+        # Orca 43 logs the first, 48 the second once it listens.
+        wait_until("Orca to start", lambda: any(
+            started in self.speech.snapshot()
+            for started in ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")))
 
     def __enter__(self):
         return self
@@ -248,10 +253,11 @@ class SpeechLog:
     """Orca's debug log, on a terminal so that Orca writes it line by line; what Orca says is
     read from its SPEECH OUTPUT lines (and the SAY ALL lines of its say-all)."""
 
-    # The text, then a voice's name and its settings (a dict, a list of one, or None).
+    # The text, then a voice's name and its settings (a dict, a list of one, or None); a say-all
+    # line names its object by role (Orca 43) or as a Python object (48).
     SPOKEN = re.compile(
         r"SPEECH OUTPUT: '(?P<speech>.*?)'(?: voice=\w+)? ?(?:\{|\[|None)"
-        r"|SAY ALL: \[[^\]]*\] '(?P<sayall>.*?)' \(\d+-\d+, current", re.S)
+        r"|SAY ALL: (?:\[[^\]]*\]|<[^>]*>) '(?P<sayall>.*?)' \(\d+-\d+, current", re.S)
 
     def __init__(self, copy):
         self.master, slave = os.openpty()
@@ -262,6 +268,10 @@ class SpeechLog:
         # What was parsed of the log so far: a long log is not read again at each look.
         self.said = []
         self.parsed = 0
+        # Orca's major version, once it runs; what 48 says is read as 43 says it.
+        self.orca_version = 0
+        self.names = set()
+        self.caption = None
         self.copy = open(copy, "w")
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -290,6 +300,39 @@ class SpeechLog:
         """Everything said so far, in order, whitespace made single."""
         text = self.snapshot()
         for m in self.SPOKEN.finditer(text, self.parsed):
-            self.said.append(" ".join((m.group("speech") or m.group("sayall") or "").split()))
+            said = " ".join((m.group("speech") or m.group("sayall") or "").split())
+            self.said += self.as_orca43(said) if self.orca_version >= 48 else [said]
             self.parsed = m.end()
         return self.said
+
+    # Orca 48's words for what 43 says, in Russian and English: a push button is a button; a
+    # radio button's state is said with its name; a field's caption is followed by a colon and
+    # its text, which 43 says first, by whether it is selected; a panel has no full stop, and its labels come between
+    # its name and its role.
+    BUTTON = re.compile(r"(.+) (кнопка|button)\.")
+    RADIO = re.compile(r"(.+?) ((?:не )?выбрано|(?:not )?selected) (радио-кнопка|radio button)\.")
+    CAPTION = re.compile(r"(.+?) ?: (текст|text)\.")
+    SELECTED = re.compile(r"(\S+) (выделен|selected)\.")
+    PANEL = re.compile(r"(.+) (панель|panel)")
+
+    def as_orca43(self, said):
+        """What Orca 43 says for one utterance of Orca 48: one or more utterances."""
+        if m := self.RADIO.fullmatch(said):
+            return [f"{m[1]}.", f"{m[2]} {m[3]}"]
+        if m := self.BUTTON.fullmatch(said):
+            # A screen's panel is named as the button that shows it.
+            self.names.add(m[1])
+            return [f"{m[1]} {'нажимаемая кнопка' if m[2] == 'кнопка' else 'push button'}."]
+        caption, self.caption = self.caption, None
+        if m := self.CAPTION.fullmatch(said):
+            self.caption = f"{m[1]} {m[2]}."
+            return [self.caption]
+        if m := self.SELECTED.fullmatch(said):
+            # 43 says a field's text before its caption, 48 after it: the caption again.
+            return [m[1]] + ([caption] if caption else [])
+        if m := self.PANEL.fullmatch(said):
+            name = max((n for n in self.names if m[1] == n or m[1].startswith(n + " ")),
+                       key=len, default=m[1])
+            labels = m[1][len(name):].strip()
+            return [f"{name} {m[2]}."] + ([labels] if labels else [])
+        return [said]
