@@ -2,6 +2,7 @@
 // is closed.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/display_mode.h"
 #include "platform/display_mode_hold.h"
 #include "platform/display_mode_probe.h"
+#include "platform/sound_stream_name.h"
 #include "platform/thread.h"
 #include "platform_plugins.h"
 #include "termination.h"
@@ -21,6 +23,8 @@
 namespace {
 
 constexpr char ProgramName[] = "sound-interference";
+// The menu entry's name, and the icon's name in the desktop's theme.
+constexpr char AppId[] = "org.example.SoundInterference";
 
 // --help and --version answer on stdout and end the program; anything else is an error, status
 // 2. Qt's own options (-style, -reverse, ...) are errors too: the window's look is fixed.
@@ -77,6 +81,21 @@ bool HasDisplayToOpen() {
     return false;
 }
 
+// The desktop's sound settings list the tone by the program's name as the window's title shows
+// it, in the running language, without the authors after it, and by its icon. Given to the sound
+// output while the process has one thread: the toolkit starts others with the application, so
+// the title is translated on an application object of its own first.
+void NameTheTone(int argc, char** argv) {
+    QCoreApplication early(argc, argv);
+    InstallTranslations(early);
+    const QString title = QCoreApplication::translate(
+        "TForm1Layout",
+        "Интерференция звуковых волн  (авторский коллектив разработчиков программы)");
+    const QString name =
+        QString(title).remove(QRegularExpression(QStringLiteral("\\s*\\(.*\\)\\s*$")));
+    NameSoundStreams((name.isEmpty() ? title : name).toStdString(), AppId);
+}
+
 DisplayModeHold* Hold = nullptr;
 
 // At the window's end the display goes back through the record on the X display, which knows
@@ -87,7 +106,7 @@ void GiveBackThroughHold(uint16_t /*Width*/, uint16_t /*Height*/) {
 
 int RunLaboratory() {
     // Lets the desktop match the window to its menu entry (taskbar, Alt+Tab, Wayland app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.SoundInterference"));
+    QGuiApplication::setDesktopFileName(QLatin1String(AppId));
     QApplication::setWindowIcon(ProgramIcon());
     std::optional<DisplayModeHold> hold;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
@@ -127,6 +146,7 @@ int main(int argc, char** argv) {
     // Qt sees no argument of ours: its own options are not taken.
     static int qtArgc = 1;
     static char* qtArgv[] = {argv[0], nullptr};
+    NameTheTone(qtArgc, qtArgv);
     QApplication app(qtArgc, qtArgv);
     InstallTranslations(app);
     const int status = RunLaboratory();
