@@ -3,14 +3,17 @@ started: a session bus, the AT-SPI bus with accessibility on, and on demand spee
 with an output that needs no sound card, Orca with its debug log, and the program. Every process
 dies with the test (parent-death signal) and is stopped when the session ends. Every wait is
 bounded; the bounds are generous for a loaded 2-core machine."""
+import codecs
 import ctypes
 import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import tempfile
 import threading
+import time
 
 from gi.repository import Gio, GLib
 
@@ -199,6 +202,7 @@ class Session:
         return wait_until("the program on the AT-SPI bus", find)
 
     def key(self, keys):
+        self.speech.settle_after_say_all()
         result = self.run(["xdotool", "key", "--delay", "0"] + keys.split(), timeout=10)
         if result.returncode != 0:
             raise Failure(f"xdotool key {keys}: {result.stderr}")
@@ -227,6 +231,11 @@ class Session:
         # In the foreground, as a child of the test that ends with it (it would go on as a
         # daemon otherwise).
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0"])
+        # Orca takes no speech server that does not answer yet (48 then says nothing at all, and
+        # its say-all neither paces nor moves the caret), so it starts once the socket is there.
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        wait_until("speech-dispatcher's socket",
+                   lambda: os.path.exists(socket) and stat.S_ISSOCK(os.stat(socket).st_mode))
         self.speech = SpeechLog(os.path.join(self.work, "orca-debug.log"))
         # Orca refuses to start beside another Orca of the same user; in a process namespace of
         # its own it sees none, so tests and a desktop's Orca run side by side.
@@ -253,10 +262,12 @@ class SpeechLog:
     """Orca's debug log, on a terminal so that Orca writes it line by line; what Orca says is
     read from its SPEECH OUTPUT lines (and the SAY ALL lines of its say-all)."""
 
-    # The text, then a voice's name and its settings (a dict, a list of one, or None); a say-all
-    # line names its object by role (Orca 43) or as a Python object (48).
+    # The text, then a voice's name and its settings (a dict, a list of one, or None), or with
+    # Orca 48 nothing more before the next line of the log; a say-all line names its object by
+    # role (Orca 43) or as a Python object (48).
     SPOKEN = re.compile(
-        r"SPEECH OUTPUT: '(?P<speech>.*?)'(?: voice=\w+)? ?(?:\{|\[|None)"
+        r"SPEECH OUTPUT: '(?P<speech>.*?)'"
+        r"(?:(?: voice=\w+)? ?(?:\{|\[|None)|\n(?=\d\d:\d\d:\d\d\.\d+ - ))"
         r"|SAY ALL: (?:\[[^\]]*\]|<[^>]*>) '(?P<sayall>.*?)' \(\d+-\d+, current", re.S)
 
     def __init__(self, copy):
@@ -272,10 +283,14 @@ class SpeechLog:
         self.orca_version = 0
         self.names = set()
         self.caption = None
+        # Where the log stood at the last key.
+        self.keyed = 0
         self.copy = open(copy, "w")
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
+        # A character may be split between two reads.
+        decoder = codecs.getincrementaldecoder("utf-8")("replace")
         while True:
             try:
                 data = os.read(self.master, 65536)
@@ -283,11 +298,27 @@ class SpeechLog:
                 return
             if not data:
                 return
-            chunk = data.decode("utf-8", "replace").replace("\r\n", "\n")
+            chunk = decoder.decode(data).replace("\r\n", "\n")
             with self.lock:
                 self.text += chunk
             self.copy.write(chunk)
             self.copy.flush()
+
+    def settle_after_say_all(self):
+        """After a say-all has run out, Orca still moves the caret to where it ended; a key
+        before Orca has taken that move is heard against the old place (Orca 48 takes a move to
+        the start for none and says nothing). Waits until the log has been still for a moment."""
+        text = self.snapshot()
+        ended = "textLines complete" in text[self.keyed:]
+        self.keyed = len(text)
+        if not ended:
+            return
+        def still():
+            before = len(self.snapshot())
+            time.sleep(0.3)
+            return len(self.snapshot()) == before
+        wait_until("Orca to take the end of its say-all", still, step=0)
+        self.keyed = len(self.snapshot())
 
     def wait_for_text(self, what, text):
         wait_until(what, lambda: text in self.snapshot())
