@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <QString>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -26,10 +27,17 @@ constexpr char ProgramName[] = "sound-interference";
 // The menu entry's name, and the icon's name in the desktop's theme.
 constexpr char AppId[] = "org.example.SoundInterference";
 
-// --help and --version answer on stdout and end the program; anything else is an error, status
-// 2. Qt's own options (-style, -reverse, ...) are errors too: the window's look is fixed.
-// Nothing: go on.
-std::optional<int> ReadCommandLine(int argc, char** argv) {
+// What the command line asks for: an end with this status, or the laboratory in a language (empty:
+// the desktop's).
+struct CommandLine {
+    std::optional<int> Done;
+    QString Language;
+};
+
+// --help and --version answer on stdout and end the program; --language CODE chooses one of the
+// program's languages; anything else is an error, status 2. Qt's own options (-style, -reverse,
+// ...) are errors too: the window's look is fixed.
+CommandLine ReadCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -42,31 +50,43 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QStringList languages = ProgramLanguages();
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Show the laboratory in LANGUAGE (%1) instead of the desktop's language.")
+            .arg(languages.join(QStringLiteral(", "))),
+        QStringLiteral("LANGUAGE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     QString error;
     if (!parser.parse(arguments)) {
         error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
         error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+    } else if (parser.values(language).size() > 1) {
+        error = QStringLiteral("The language is given more than once.");
+    } else if (parser.isSet(language) && !languages.contains(parser.value(language))) {
+        error = QStringLiteral("Unknown language '%1': the laboratory comes in %2.")
+                    .arg(parser.value(language), languages.join(QStringLiteral(", ")));
     }
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s: %s See '%s --help'.\n", ProgramName,
                      qPrintable(error.simplified()), ProgramName);
-        return 2;
+        return {2, {}};
     }
     if (parser.isSet(help)) {
         // Without an application object the parser cannot know our name.
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QLatin1String(ProgramName));
         std::fputs(qPrintable(text), stdout);
-        return 0;
+        return {0, {}};
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", ProgramName, SOUND_INTERFERENCE_VERSION);
-        return 0;
+        return {0, {}};
     }
-    return std::nullopt;
+    return {std::nullopt, parser.value(language)};
 }
 
 // Asked before the toolkit starts: without a display it aborts, and on a server that does not
@@ -81,13 +101,22 @@ bool HasDisplayToOpen() {
     return false;
 }
 
+// The translators for the language the command line asks for, or else the desktop's.
+void InstallChosenLanguage(QCoreApplication& app, const QString& language) {
+    if (language.isEmpty()) {
+        InstallTranslations(app);
+    } else {
+        InstallLanguage(app, language);
+    }
+}
+
 // The desktop's sound settings list the tone by the program's name as the window's title shows
 // it, in the running language, without the authors after it, and by its icon. Given to the sound
 // output while the process has one thread: the toolkit starts others with the application, so
 // the title is translated on an application object of its own first.
-void NameTheTone(int argc, char** argv) {
+void NameTheTone(int argc, char** argv, const QString& language) {
     QCoreApplication early(argc, argv);
-    InstallTranslations(early);
+    InstallChosenLanguage(early, language);
     const QString title = QCoreApplication::translate(
         "TForm1Layout",
         "Интерференция звуковых волн  (авторский коллектив разработчиков программы)");
@@ -137,8 +166,9 @@ int RunLaboratory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> done = ReadCommandLine(argc, argv)) {
-        return *done;
+    const CommandLine command = ReadCommandLine(argc, argv);
+    if (command.Done) {
+        return *command.Done;
     }
     if (!HasDisplayToOpen()) {
         return 1;
@@ -146,9 +176,9 @@ int main(int argc, char** argv) {
     // Qt sees no argument of ours: its own options are not taken.
     static int qtArgc = 1;
     static char* qtArgv[] = {argv[0], nullptr};
-    NameTheTone(qtArgc, qtArgv);
+    NameTheTone(qtArgc, qtArgv, command.Language);
     QApplication app(qtArgc, qtArgv);
-    InstallTranslations(app);
+    InstallChosenLanguage(app, command.Language);
     const int status = RunLaboratory();
     // The window is gone and the display given back. A generator thread stuck inside the sound
     // library must not hold the process, nor meet the exit handlers of the libraries it is in.

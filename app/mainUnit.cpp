@@ -1,6 +1,7 @@
 // Start-up, the three screens, the calculator and closing.
 #include "mainUnit.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -65,12 +66,13 @@ QSizeF ScreenInWindowUnits(const QWidget& window) {
 }
 
 // The pictures for these screens and this edition: of twice the size where a screen has a device
-// pixel ratio above 1, with English lettering in the English edition. Each is read when first
-// shown.
+// pixel ratio above 1, with the edition's own lettering (NAME_CODE) where it is not Russian. Each
+// is read when first shown.
 void ChoosePictures(TForm1& form) {
     const bool sharp = qGuiApp->devicePixelRatio() > 1.0;
-    const bool english = EnglishEditionInstalled();
-    if (!sharp && !english)
+    const QString language = InstalledLanguage();
+    const bool lettered = language != QLatin1String("ru");
+    if (!sharp && !lettered)
         return;
     const struct {
         TImage* Image;
@@ -86,8 +88,8 @@ void ChoosePictures(TForm1& form) {
         if (!sharp && !p.Lettered)
             continue;
         QString file = QStringLiteral(":/") + QLatin1String(p.Name);
-        if (english && p.Lettered)
-            file += QStringLiteral("_en");
+        if (lettered && p.Lettered)
+            file += QLatin1Char('_') + language;
         if (sharp)
             file += QStringLiteral("@2x");
         p.Image->setPictureFile(file + QLatin1String(p.Type), sharp ? 2.0 : 1.0);
@@ -117,14 +119,18 @@ TForm1::TForm1(QWidget* parent)
     // The title picture's frame takes the desktop's selection colour.
     Shape1->setPenColor(palette().color(QPalette::Active, QPalette::Highlight));
     // Labels that size themselves to their text keep the layout's size, which is their text's
-    // size in Arial; where the substitute font runs a pixel wider they grow so nothing is cut.
+    // size in Arial; where the substitute font or a translation runs wider they grow so nothing
+    // is cut, also the lean of an italic last letter past its advance.
     for (QLabel* label : {Label1, Lbl_otv, Label7, Label8, Label13, Label5, Label6, Label12,
                           Label14, Label2, Label15}) {
-        const QRect text = label->fontMetrics().boundingRect(
-            QRect(0, 0, 4096, 256), Qt::AlignLeft | Qt::TextSingleLine, label->text());
-        label->resize(std::max(label->width(), text.width()),
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect text = metrics.boundingRect(QRect(0, 0, 4096, 256),
+                                                Qt::AlignLeft | Qt::TextSingleLine, label->text());
+        const int ink = label->text().isEmpty() ? 0 : metrics.boundingRect(label->text()).right() + 1;
+        label->resize(std::max({label->width(), text.width(), ink}),
                       std::max(label->height(), text.height()));
     }
+    FitCaptions(*Button8, {Button8->text(), tr("вкл"), tr("выкл")});
 
     // A screen shown by its button takes the student into it.
     connect(Button1, &QPushButton::clicked, this, [this] {

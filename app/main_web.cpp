@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 
@@ -49,14 +50,17 @@ void TellSoundRefused() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallFaces();
-    InstallTranslations(app);
+    // The page offers Russian and English for now.
+    const QString language = ChooseLanguage(QLocale::system().uiLanguages(),
+                                            {QStringLiteral("ru"), QStringLiteral("en")});
+    InstallLanguage(app, language);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     // Made once and kept until the window is closed: exec() never returns to destroy it.
     auto* form = new TForm1;
     Form1 = form;
     SetPageTitle(form->windowTitle().toUtf8().constData());
-    SetPageLanguage(EnglishEditionInstalled() ? "en" : "ru");
+    SetPageLanguage(language.toUtf8().constData());
     new TPageAnnouncer(*form, &SayInPage);
     SetPlaybackRefusedHandler(&TellSoundRefused);
     // Closing (the "Закрыть" button) ends the generator as the desktop's end does, and the page

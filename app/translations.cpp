@@ -1,50 +1,77 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QString>
 #include <QTranslator>
 
 namespace {
 
-// The first of the user's UI languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the
-// program comes in; Russian, its source language, when none is.
-bool UiLanguageIsEnglish() {
-    for (const QString& name : QLocale::system().uiLanguages()) {
-        const QLocale::Language language = QLocale(name).language();
-        if (language == QLocale::Russian)
-            return false;
-        if (language == QLocale::English)
-            return true;
-    }
-    return false;
-}
+const QString Prefix = QStringLiteral("sound-interference_");
 
-bool English = false;
+QString Installed = QStringLiteral("ru");
+
+// Qt's own texts (context menus, message-box buttons) for language: Qt's file beside its
+// installation, or where the program has none (a browser) a copy compiled in. English needs
+// none. Kazakh has none in Qt 6.4: there they come in Russian, which every pupil in Kazakhstan
+// learns at school, rather than in Qt's English.
+void InstallQtTexts(QCoreApplication& app, const QString& language) {
+    if (language == QLatin1String("en"))
+        return;
+    auto* qt = new QTranslator(&app);
+    for (const QString& wanted : {language, QStringLiteral("ru")}) {
+        const QLocale locale(wanted);
+        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+            qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QStringLiteral(":/i18n"))) {
+            QCoreApplication::installTranslator(qt);
+            return;
+        }
+    }
+    delete qt;
+}
 
 }  // namespace
 
-bool EnglishEditionInstalled() {
-    return English;
+QStringList ProgramLanguages() {
+    QStringList languages{QStringLiteral("ru")};
+    const QStringList files = QDir(QStringLiteral(":/i18n"))
+                                  .entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString& file : files)
+        languages << file.mid(Prefix.size()).chopped(3);
+    return languages;
+}
+
+QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& offered) {
+    for (const QString& name : uiLanguages) {
+        const QLocale::Language language = QLocale(name).language();
+        for (const QString& code : offered) {
+            if (QLocale(code).language() == language)
+                return code;
+        }
+    }
+    return QStringLiteral("ru");
+}
+
+void InstallLanguage(QCoreApplication& app, const QString& language) {
+    if (language != QLatin1String("ru")) {
+        auto* ours = new QTranslator(&app);
+        if (!ours->load(QStringLiteral(":/i18n/") + Prefix + language + QStringLiteral(".qm"))) {
+            delete ours;
+            return;
+        }
+        QCoreApplication::installTranslator(ours);
+    }
+    InstallQtTexts(app, language);
+    Installed = language;
 }
 
 void InstallTranslations(QCoreApplication& app) {
-    if (UiLanguageIsEnglish()) {
-        // Qt's own texts are English already.
-        auto* ours = new QTranslator(&app);
-        if (ours->load(QStringLiteral(":/i18n/sound-interference_en.qm"))) {
-            QCoreApplication::installTranslator(ours);
-            English = true;
-        }
-        return;
-    }
-    // Context menus and message-box buttons of Qt's widgets in Russian: Qt's own file, or where
-    // the program has no Qt installation beside it (a browser) the copy compiled in.
-    auto* qt = new QTranslator(&app);
-    const QLocale russian(QLocale::Russian);
-    if (qt->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        qt->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(qt);
+    InstallLanguage(app, ChooseLanguage(QLocale::system().uiLanguages(), ProgramLanguages()));
+}
+
+QString InstalledLanguage() {
+    return Installed;
 }

@@ -1,11 +1,26 @@
-// The program's language: English where the user's UI languages put English before Russian,
-// Russian (the program's own texts) otherwise, with Qt's own texts in the same language.
+// The program's language: Russian, the language its texts are written in, or one of the
+// translations compiled in under ":/i18n/" (translations/languages.txt lists them), with Qt's own
+// texts in the same language where Qt has them.
 #pragma once
+
+#include <QString>
+#include <QStringList>
 
 class QCoreApplication;
 
-// Installs the translators for the UI language into app; call before the window is made.
+// The languages the program comes in, as codes: "ru" first, then the translations compiled in.
+QStringList ProgramLanguages();
+
+// The first of uiLanguages (names such as "de-DE", most wanted first) whose language is one of
+// offered; "ru" when none is.
+QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& offered);
+
+// Installs into app the translators for language, one of ProgramLanguages(); call before the
+// window is made.
+void InstallLanguage(QCoreApplication& app, const QString& language);
+
+// InstallLanguage for the desktop's UI languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).
 void InstallTranslations(QCoreApplication& app);
 
-// Whether InstallTranslations chose the English edition.
-bool EnglishEditionInstalled();
+// The language that InstallLanguage installed: "ru" until it has run.
+QString InstalledLanguage();

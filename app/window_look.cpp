@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QRectF>
 #include <QStyleOptionComplex>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <initializer_list>
 
 #include "ui_mainUnit.h"
@@ -209,4 +212,21 @@ void ApplyWindowLook(Ui::TForm1Layout& ui, QWidget& owner) {
     for (QWidget* box : {ui.GroupBox1, ui.GroupBox2, ui.GroupBox3, ui.GroupBox4}) {
         box->setStyle(frames);
     }
+}
+
+void FitCaptions(QPushButton& button, std::initializer_list<QString> captions) {
+    // As much room as a caption may take: a few pixels clear of the frame on either side.
+    const int room = button.width() - 6;
+    QFont font = button.font();
+    auto widest = [&] {
+        const QFontMetrics metrics(font);
+        int wide = 0;
+        for (const QString& caption : captions)
+            wide = std::max(wide, metrics.horizontalAdvance(caption));
+        return wide;
+    };
+    while (widest() > room && font.pixelSize() > 10)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != button.font())
+        button.setFont(font);
 }

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Renders the SVG sources in svg/ to the pictures the program embeds: each at its own size and
 # at twice the size (NAME@2x, for screens of device pixel ratio 2), and the two pictures with
-# lettering also with English lettering (NAME_en) for the English edition.
-# Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert (scripts/packages-render.txt). The
-# output is committed, so a normal build never runs this.
+# lettering also in each language of translations/languages.txt (NAME_CODE), with the words of
+# that language's translation (lettering.py).
+# Needs rsvg-convert (librsvg2-bin), ImageMagick's convert and fontTools (scripts/packages-
+# render.txt). The output is committed, so a normal build never runs this.
 set -eu
 cd "$(dirname "$0")"
 tmp=$(mktemp -d)
@@ -57,22 +58,28 @@ indexed_png() {
     convert "$tmp/$3.gif" -strip "$3.png"
 }
 
-# The English lettering, on the same drawings.
-sed -e 's/>Интерференция</>Interference</' -e 's/>звуковых волн</>of sound waves</' \
-    svg/title.svg >"$tmp/title_en.svg"
-sed -e 's/>ГЕНЕРАТОР ЗВУКОВОЙ</>SOUND GENERATOR</' svg/generator.svg >"$tmp/generator_en.svg"
+# Each language's lettering, on the same drawings.
+languages=$(grep -E '^[a-z]' ../translations/languages.txt)
+for code in $languages; do
+    for picture in title generator; do
+        ./lettering.py "svg/$picture.svg" "../translations/sound-interference_$code.ts" \
+            >"$tmp/${picture}_$code.svg"
+    done
+done
 
 for scale in 1 2; do
     at=""
     [ "$scale" = 2 ] && at=@2x
     indexed_png title "$scale" "title$at" 32
-    indexed_png title_en "$scale" "title_en$at" 32
     gif microphone "$scale" "microphone$at" 64
     png waves "$scale" "waves$at"
     jpeg speaker "$scale" "speaker$at" 92
     # the screens must stay an even dark: a higher quality keeps ringing off them
     jpeg generator "$scale" "generator$at" 97
-    jpeg generator_en "$scale" "generator_en$at" 97
+    for code in $languages; do
+        indexed_png "title_$code" "$scale" "title_$code$at" 32
+        jpeg "generator_$code" "$scale" "generator_$code$at" 97
+    done
 done
 
 # icon.svg is both the source and the scalable desktop icon

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>Интерференция</source>
+        <comment>First line of the title picture, large bold letters. A line wider than the picture is drawn smaller.</comment>
+        <translation>Interference</translation>
+    </message>
+    <message>
+        <source>звуковых волн</source>
+        <comment>Second line of the title picture, large bold letters. A line wider than the picture is drawn smaller.</comment>
+        <translation>of sound waves</translation>
+    </message>
+    <message>
+        <source>ГЕНЕРАТОР ЗВУКОВОЙ</source>
+        <comment>Heading of the generator&apos;s front panel, small capitals.</comment>
+        <translation>SOUND GENERATOR</translation>
+    </message>
+</context>
+<context>
     <name>TCalculatorWindow</name>
     <message>
         <source>Калькулятор</source>

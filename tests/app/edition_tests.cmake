@@ -16,27 +16,64 @@ function(edition_run suffix filter)
         TEST_PREFIX "app.edition."
         TEST_SUFFIX ".${suffix}"
         EXTRA_ARGS ${ARGN}
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120 LABELS translations
         DISCOVERY_TIMEOUT 60)
 endfunction()
 set(russian "Russian.*:Layout.*")
-set(english "English.*:Layout.ChildrenLie*:Layout.TextColours:Layout.Pictures*:Layout.TabOrder*")
+# The layout's tests that hold in every language.
+set(translated "Translated.*:Layout.ChildrenLie*:Layout.TextColours:Layout.Pictures*:Layout.TabOrder*")
 edition_run(ru_RU "${russian}" --env LANGUAGE= --env LC_ALL=ru_RU.UTF-8)
 edition_run(C "${russian}" --env LANGUAGE= --env LC_ALL=C)
 edition_run(ru_before_en "Russian.*" --env LANGUAGE=ru:en --env LC_ALL=en_US.UTF-8)
-edition_run(en "${english}" --env LANGUAGE=en --env LC_ALL=ru_RU.UTF-8)
-edition_run(en_US "English.*" --env LANGUAGE= --env LC_ALL=en_US.UTF-8)
+edition_run(en "English.*:${translated}" --env LANGUAGE=en --env LC_ALL=ru_RU.UTF-8)
+edition_run(en_US "English.*:Translated.*" --env LANGUAGE= --env LC_ALL=en_US.UTF-8)
+# Every other translation in its own locale, chosen by the locale alone.
+foreach(language ${SI_LANGUAGES})
+    if(NOT language STREQUAL "en")
+        edition_run(${language} "${translated}" --env LANGUAGE= --env LC_ALL=${language})
+    endif()
+endforeach()
 
-# Every text of the sources is in the English translation and finished: lupdate runs over the
-# sources into a copy of the .ts, so a text added without running scripts/update-translations
-# fails here too.
+# Every text of the sources is in every translation and finished: lupdate runs over the sources
+# into a copy of each .ts, so a text added without running scripts/update-translations fails
+# here too.
+set(ts_files "")
+foreach(language ${SI_LANGUAGES})
+    list(APPEND ts_files ${PROJECT_SOURCE_DIR}/translations/sound-interference_${language}.ts)
+endforeach()
 add_test(NAME app.translations_finished
     COMMAND ${CMAKE_COMMAND}
         -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
-        -DTS=${PROJECT_SOURCE_DIR}/translations/sound-interference_en.ts
+        "-DTS=${ts_files}"
         -DSOURCES=${PROJECT_SOURCE_DIR}/app
         -DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations_finished
         -P ${CMAKE_CURRENT_SOURCE_DIR}/translations_finished.cmake)
+set_tests_properties(app.translations_finished PROPERTIES LABELS translations)
+
+# The pseudo-language, in the tests alone: every text 40 % longer than the Russian, with
+# accented letters (pseudo_language.py), measured in every place. A text that it would push out
+# of its place is at risk in a longer translation: the run lists them, and ctest counts the run
+# as skipped, not failed, while any is (a warning to the translators, not a fault of the
+# program); anything else that goes wrong in it fails.
+set(pseudo_ts ${CMAKE_CURRENT_BINARY_DIR}/pseudo/sound-interference_pseudo.ts)
+set(pseudo_qm ${CMAKE_CURRENT_BINARY_DIR}/pseudo/sound-interference_pseudo.qm)
+add_custom_command(OUTPUT ${pseudo_qm}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pseudo
+    COMMAND ${SI_DEBIAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/pseudo_language.py
+            ${PROJECT_SOURCE_DIR}/translations/sound-interference_en.ts ${pseudo_ts}
+    COMMAND $<TARGET_FILE:Qt6::lrelease> -silent ${pseudo_ts} -qm ${pseudo_qm}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pseudo_language.py
+            ${PROJECT_SOURCE_DIR}/translations/sound-interference_en.ts
+    COMMENT "Writing the pseudo-language"
+    VERBATIM)
+add_custom_target(pseudo_language ALL DEPENDS ${pseudo_qm})
+gtest_discover_tests(window_editions_test
+    TEST_FILTER "Pseudo.*"
+    TEST_PREFIX "app.translations."
+    EXTRA_ARGS --env LANGUAGE= --env LC_ALL=ru_RU.UTF-8 --env SI_TEST_TRANSLATION=${pseudo_qm}
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120 LABELS translations
+               SKIP_REGULAR_EXPRESSION "texts? at risk"
+    DISCOVERY_TIMEOUT 60)
 
 # A screen of device pixel ratio 2: the test sets QT_SCALE_FACTOR=2 itself.
 add_executable(window_hidpi_test test_hidpi.cpp)

@@ -99,6 +99,12 @@ TEST(CommandLine, AnyOtherArgumentIsAnErrorOfOneLine) {
         {"--help", "extra"},
         {"--", "--help"},
         {""},
+        // A language the program does not come in, none, or two.
+        {"--language", "xx"},
+        {"--language", "DE"},
+        {"--language"},
+        {"--language="},
+        {"--language", "de", "--language", "fr"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(
@@ -111,6 +117,15 @@ TEST(CommandLine, AnyOtherArgumentIsAnErrorOfOneLine) {
         EXPECT_TRUE(OneLine(run.Err)) << run.Err;
         EXPECT_EQ(run.Err.rfind("sound-interference: ", 0), 0u) << run.Err;
     }
+}
+
+TEST(CommandLine, AnUnknownLanguageIsNamedWithTheLanguagesThereAre) {
+    const Outcome run = RunProgram({"--language", "xx"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find("'xx'"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("ru, de, en, es, fr, kk, uk"), std::string::npos) << run.Err;
+    const Outcome help = RunProgram({"--help"});
+    EXPECT_NE(help.Out.find("--language <LANGUAGE>"), std::string::npos) << help.Out;
 }
 
 TEST(NoDisplay, OneLineAndStatusOne) {

@@ -1,7 +1,9 @@
-// The program in the user's UI language: the English edition under an English UI language, and
+// The program in the user's UI language: each translation under its own UI language, and
 // today's Russian program, to the character, under every other; Qt's own texts in the same
-// language. ctest runs this under several locales (edition_tests.cmake); the layout tests run in
-// the same runs, so the Russian layout is checked with the translators in place.
+// language; every text in its place. ctest runs this under several locales (edition_tests.cmake);
+// the layout tests run in the same runs, so the Russian layout is checked with the translators in
+// place. With SI_TEST_TRANSLATION naming a .qm file, that translation is installed instead (the
+// pseudo-language of the tests).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,14 +19,19 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form_fixture.h"
 #include "model/experiment.h"
 #include "qt_test_main.h"
+#include "texts_out_of_place.h"
 #include "translations.h"
 
 namespace {
@@ -89,39 +96,41 @@ QString CancelButtonText() {
 using English = FormTest;
 using Russian = FormTest;
 
-// A label's text as drawn, from its left edge; a grown label may not run into a control.
-QRect TextExtent(const QLabel* label) {
-    const QRect text = label->fontMetrics().boundingRect(
-        QRect(0, 0, 4096, 256), Qt::AlignLeft | Qt::TextSingleLine, label->text());
-    return QRect(label->pos(), text.size());
+// One finding a line, readable in any language.
+std::string Listed(const std::vector<std::string>& found) {
+    std::string list;
+    for (const std::string& f : found)
+        list += "\n  " + f;
+    return list;
 }
 
 void ExpectNothingCutOrCovered(TForm1& form) {
-    for (QLabel* label : form.findChildren<QLabel*>()) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        if (label->wordWrap() && label->height() > 100) {
-            // The theory and the procedure: every line of the text inside the label.
-            EXPECT_LE(label->heightForWidth(label->width()), label->height());
-            continue;
+    const std::vector<std::string> found = test_support::TextsOutOfPlace(form);
+    EXPECT_TRUE(found.empty()) << "out of place:" << Listed(found);
+}
+
+// Every text in its place in each state the window shows it in: the captions that the program
+// writes as it runs at their longest, the answer sheet filled in.
+std::vector<std::string> TextsOutOfPlaceInEveryState(TForm1& form) {
+    std::vector<std::string> out;
+    auto measure = [&] {
+        for (std::string& found : test_support::TextsOutOfPlace(form)) {
+            if (std::find(out.begin(), out.end(), found) == out.end())
+                out.push_back(std::move(found));
         }
-        const QRect text = TextExtent(label);
-        EXPECT_LE(text.width(), label->width());
-        EXPECT_LE(text.height(), label->height());
-        if (label->alignment() & Qt::AlignHCenter)
-            continue;
-        for (QWidget* sibling :
-             label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (qobject_cast<QPushButton*>(sibling) || qobject_cast<QLineEdit*>(sibling)) {
-                EXPECT_FALSE(text.intersects(sibling->geometry()))
-                    << "runs into " << sibling->objectName().toStdString();
-            }
-        }
-    }
-    for (QPushButton* button : form.findChildren<QPushButton*>()) {
-        // The caption inside the button's frame, a few pixels clear of it.
-        const int caption = button->fontMetrics().horizontalAdvance(button->text());
-        EXPECT_LE(caption + 6, button->width()) << button->objectName().toStdString();
-    }
+    };
+    measure();
+    form.Button14->click();  // 1000 Hz
+    form.Button8->setText(TForm1::tr("выкл"));
+    form.Lbl_lev->setText(QStringLiteral("8000"));
+    form.Ed_o->setText(QStringLiteral("41,25"));
+    form.Button6->click();
+    measure();
+    form.Button8->setText(TForm1::tr("вкл"));
+    measure();
+    form.Button7->click();
+    form.Button12->click();
+    return out;
 }
 
 // By screenshot: no text reaches the edge of its control, where it would be cut. The labels on
@@ -185,46 +194,6 @@ TEST_F(English, EveryTextIsEnglish) {
     ExperimentState = ExperimentStateT{};
 }
 
-TEST_F(English, TheLayoutKeepsItsPlacesAndNothingIsCut) {
-    std::unique_ptr<TForm1> russian = Untranslated([] { return std::make_unique<TForm1>(); });
-    ASSERT_NE(TextsOf(*russian).at("Button1"), TextsOf(*Form).at("Button1"));
-    for (QWidget* w : Form->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        SCOPED_TRACE(w->objectName().toStdString());
-        QWidget* r = russian->findChild<QWidget*>(w->objectName());
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(w->pos(), r->pos());
-        if (qobject_cast<QLabel*>(w)) {
-            // Labels keep the layout's size or grow to their text; a Russian one may have grown
-            // a pixel or two for the substitute of Arial.
-            EXPECT_GE(w->width(), r->width() - 2) << "labels only grow";
-            EXPECT_EQ(w->height(), r->height());
-        } else {
-            EXPECT_EQ(w->size(), r->size());
-        }
-    }
-    ExpectNothingCutOrCovered(*Form);
-    // The pictures with lettering have English lettering; the others are the same.
-    EXPECT_EQ(Form->Image1->picture().toImage(), QPixmap(":/title_en.png").toImage());
-    EXPECT_EQ(Form->Img_gen->picture().toImage(), QPixmap(":/generator_en.jpg").toImage());
-    EXPECT_NE(QPixmap(":/title_en.png").toImage(), QPixmap(":/title.png").toImage());
-    EXPECT_EQ(Form->Img_polz->picture().toImage(), QPixmap(":/microphone.gif").toImage());
-}
-
-TEST_F(English, CheckKeepsTheLocalesDecimalSeparator) {
-    Form->Ed_o->setText("82");
-    Form->Button6->click();
-    EXPECT_EQ(Form->Lbl_prov->text(), QString("82") + QLocale::system().decimalPoint() + "50");
-}
-
-TEST_F(English, QtsOwnTextsStayEnglish) {
-    const QStringList menu = ContextMenu(Form->Ed_a);
-    EXPECT_TRUE(menu.contains("&Undo")) << menu.join(", ").toStdString();
-    EXPECT_TRUE(menu.contains("&Paste"));
-    EXPECT_EQ(CancelButtonText(), QString("Cancel"));
-}
-
 TEST_F(Russian, EveryTextIsTodaysToTheCharacter) {
     std::unique_ptr<TForm1> untranslated = Untranslated([] { return std::make_unique<TForm1>(); });
     EXPECT_EQ(TextsOf(*Form), TextsOf(*untranslated));
@@ -247,8 +216,174 @@ TEST_F(Russian, QtsOwnTextsAreRussian) {
     EXPECT_EQ(CancelButtonText(), QString("Отмена"));
 }
 
+// What each translation must show: a few texts, by widget, and Qt's own texts (a field's context
+// menu, a message box's Cancel). Kazakh has no Qt texts of its own: they come in Russian.
+struct EditionTexts {
+    const char* Language;
+    std::map<std::string, std::string> Some;
+    const char* TitleStarts;
+    std::vector<const char*> Menu;
+    const char* Cancel;
+};
+
+const EditionTexts Editions[] = {
+    {"en",
+     {{"Button1", "Procedure"}, {"Button8", "on"}, {"Label3", "FREQ."}, {"Lbl_ton", "400 Hz"}},
+     "Interference of sound waves",
+     {"&Undo", "&Paste", "Select All"},
+     "Cancel"},
+    {"uk",
+     {{"Button1", "Хід роботи"}, {"Button8", "увімк"}, {"Label3", "ЧАСТОТА"},
+      {"Lbl_ton", "400 Гц"}, {"Label13", "Довжина ходу лівої хвилі:"}},
+     "Інтерференція звукових хвиль",
+     {"&Повернути", "&Вставити", "Виділити все"},
+     "Скасувати"},
+    {"kk",
+     {{"Button1", "Жұмыс реті"}, {"Button8", "қосу"}, {"Label3", "ЖИІЛІК"},
+      {"Lbl_ton", "400 Гц"}, {"Label14", "Толқын ұзындығы:"}},
+     "Дыбыс толқындарының интерференциясы",
+     {"&Отменить действие", "В&ставить", "Выделить всё"},
+     "Отмена"},
+    {"de",
+     {{"Button1", "Durchführung"}, {"Button8", "ein"}, {"Label3", "FREQ."}, {"Lbl_ton", "400 Hz"},
+      {"Label14", "Wellenlänge:"}},
+     "Interferenz von Schallwellen",
+     {"&Rückgängig", "Einf&ügen", "Alles auswählen"},
+     "Abbrechen"},
+    {"es",
+     {{"Button1", "Procedimiento"}, {"Button8", "enc."}, {"Label3", "FREC."},
+      {"Lbl_ton", "400 Hz"}, {"Label14", "Longitud de onda:"}},
+     "Interferencia de ondas sonoras",
+     {"&Deshacer", "&Pegar", "Seleccionar todo"},
+     "Cancelar"},
+    {"fr",
+     {{"Button1", "Protocole"}, {"Button8", "marche"}, {"Label3", "FRÉQ."}, {"Lbl_ton", "400 Hz"},
+      {"Label14", "Longueur d\u2019onde\u00a0:"}},
+     "Interférence des ondes sonores",
+     {"&Annuler", "Co&ller", "Tout sélectionner"},
+     "Annuler"},
+};
+
+const EditionTexts& ThisEdition() {
+    for (const EditionTexts& e : Editions) {
+        if (InstalledLanguage() == QLatin1String(e.Language))
+            return e;
+    }
+    ADD_FAILURE() << "no table for " << InstalledLanguage().toStdString();
+    return Editions[0];
+}
+
+// Any translation, in the run of its own UI language.
+using Translated = FormTest;
+
+TEST_F(Translated, ItsOwnTextsAndQtsInItsLanguage) {
+    const EditionTexts& edition = ThisEdition();
+    const auto texts = TextsOf(*Form);
+    for (const auto& [name, text] : edition.Some)
+        EXPECT_EQ(texts.at(name), text) << name;
+    EXPECT_TRUE(texts.at("Form1.title").starts_with(edition.TitleStarts)) << texts.at("Form1.title");
+    EXPECT_EQ(Form->Label9->text().count(QLatin1Char('\n')), 5) << "six paragraphs";
+    EXPECT_EQ(Form->Label10->text().count(QLatin1Char('\n')), 8) << "nine lines";
+    if (edition.Language != std::string("uk") && edition.Language != std::string("kk")) {
+        for (const auto& [name, text] : texts)
+            EXPECT_FALSE(Cyrillic(QString::fromStdString(text))) << name << ": " << text;
+    }
+    const QStringList menu = ContextMenu(Form->Ed_a);
+    for (const char* item : edition.Menu)
+        EXPECT_TRUE(menu.contains(QString::fromUtf8(item)))
+            << item << " not in: " << menu.join(", ").toStdString();
+    EXPECT_EQ(CancelButtonText(), QString::fromUtf8(edition.Cancel));
+}
+
+TEST_F(Translated, EveryTextFitsItsPlace) {
+    std::unique_ptr<TForm1> russian = Untranslated([] { return std::make_unique<TForm1>(); });
+    for (QWidget* w : Form->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        QWidget* r = russian->findChild<QWidget*>(w->objectName());
+        ASSERT_NE(r, nullptr);
+        // The layout keeps its places; labels that size themselves to their text may grow.
+        EXPECT_EQ(w->pos(), r->pos());
+        if (qobject_cast<QLabel*>(w))
+            EXPECT_EQ(w->height(), r->height());
+        else
+            EXPECT_EQ(w->size(), r->size());
+    }
+    const std::vector<std::string> found = TextsOutOfPlaceInEveryState(*Form);
+    EXPECT_TRUE(found.empty()) << "out of place:" << Listed(found);
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    Form->Button2->click();
+    ExpectNoTextAtAnEdge(*Form);
+}
+
+TEST_F(Translated, PicturesCarryItsLettering) {
+    const QString language = InstalledLanguage();
+    const QImage title(QStringLiteral(":/title_%1.png").arg(language));
+    ASSERT_FALSE(title.isNull()) << "no title picture in " << language.toStdString();
+    EXPECT_EQ(Form->Image1->picture().toImage(), QPixmap::fromImage(title).toImage());
+    EXPECT_EQ(Form->Img_gen->picture().toImage(),
+              QPixmap(QStringLiteral(":/generator_%1.jpg").arg(language)).toImage());
+    EXPECT_NE(title, QImage(QStringLiteral(":/title.png")));
+    // The lettering is whole: nothing drawn in the picture's outer columns.
+    for (int x : {0, title.width() - 1}) {
+        for (int y = 0; y < title.height(); ++y)
+            ASSERT_EQ(qAlpha(title.pixel(x, y)), 0) << "ink at " << x << ", " << y;
+    }
+    EXPECT_EQ(Form->Img_polz->picture().toImage(), QPixmap(":/microphone.gif").toImage());
+}
+
+// Typed, a point is a comma as in every edition; Check writes the separator of the locale, a
+// comma in each of these languages' own.
+TEST_F(Translated, TypesACommaAndCheckShowsTheLocalesSeparator) {
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    Form->Button2->click();
+    Form->Ed_o->setFocus();
+    QTest::keyClicks(Form->Ed_o, QStringLiteral("41.2"));
+    EXPECT_EQ(Form->Ed_o->text(), QString("41,2"));
+    Form->Button6->click();
+    const QLocale system = QLocale::system();
+    EXPECT_EQ(Form->Lbl_prov->text(), QString("82") + system.decimalPoint() + "50");
+    if (system.language() == QLocale(InstalledLanguage()).language() &&
+        InstalledLanguage() != QLatin1String("en")) {
+        EXPECT_EQ(Form->Lbl_prov->text(), QString("82,50"));
+    }
+}
+
+// The pseudo-language (SI_TEST_TRANSLATION, edition_tests.cmake): every text 40 % longer than
+// the Russian. What it pushes out of its place would be cut in a translation as long; the list
+// is the translators' warning, which ctest counts as a skip while it has any text at risk.
+using Pseudo = FormTest;
+
+TEST_F(Pseudo, NoTextAtRisk) {
+    ASSERT_NE(Form->Button1->text(), QStringLiteral("Ход работы"))
+        << "the pseudo-language is not installed";
+    const std::vector<std::string> risky = TextsOutOfPlaceInEveryState(*Form);
+    if (!risky.empty()) {
+        ADD_FAILURE() << risky.size()
+                      << " texts at risk: a translation 40 % longer than the Russian would not "
+                         "fit there; shorten it or give it room:"
+                      << Listed(risky);
+    }
+}
+
+// The translation of the run's UI language, or the one that SI_TEST_TRANSLATION names.
+void InstallEdition(QApplication& app) {
+    const QString file = qEnvironmentVariable("SI_TEST_TRANSLATION");
+    if (file.isEmpty()) {
+        InstallTranslations(app);
+        return;
+    }
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(file)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+        std::exit(1);
+    }
+    QCoreApplication::installTranslator(translator);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return test_support::RunQtTests<QApplication>(argc, argv, InstallTranslations);
+    return test_support::RunQtTests<QApplication>(argc, argv, InstallEdition);
 }

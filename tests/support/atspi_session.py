@@ -47,19 +47,25 @@ def need(tool, package):
 
 def russian_locale(cache):
     """LOCPATH for ru_RU.UTF-8: the system's where it is generated, else one made in cache."""
+    return generated_locale(cache, "ru_RU")
+
+
+def generated_locale(cache, name):
+    """LOCPATH for name.UTF-8 (such as uk_UA): None where the system has it generated, else a
+    folder in cache where it is made."""
     names = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
-    if "ru_RU.utf8" in names:
+    if f"{name}.utf8" in names:
         return None
     need("localedef", "locales")
-    target = os.path.join(cache, "ru_RU.UTF-8")
+    target = os.path.join(cache, f"{name}.UTF-8")
     if not os.path.exists(target):
         # Made aside and put in place in one step: sessions side by side may make it at once.
         os.makedirs(cache, exist_ok=True)
         made = tempfile.mkdtemp(dir=cache)
-        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
-                        os.path.join(made, "ru_RU.UTF-8")], check=True, capture_output=True)
+        subprocess.run(["localedef", "-i", name, "-f", "UTF-8",
+                        os.path.join(made, f"{name}.UTF-8")], check=True, capture_output=True)
         try:
-            os.rename(os.path.join(made, "ru_RU.UTF-8"), target)
+            os.rename(os.path.join(made, f"{name}.UTF-8"), target)
         except OSError:
             pass  # another session was first
         shutil.rmtree(made, ignore_errors=True)

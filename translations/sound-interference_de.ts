@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="ru_RU">
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Интерференция</source>
+        <comment>First line of the title picture, large bold letters. A line wider than the picture is drawn smaller.</comment>
+        <translation>Interferenz</translation>
+    </message>
+    <message>
+        <source>звуковых волн</source>
+        <comment>Second line of the title picture, large bold letters. A line wider than the picture is drawn smaller.</comment>
+        <translation>von Schallwellen</translation>
+    </message>
+    <message>
+        <source>ГЕНЕРАТОР ЗВУКОВОЙ</source>
+        <comment>Heading of the generator&apos;s front panel, small capitals.</comment>
+        <translation>TONGENERATOR</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculatorWindow</name>
+    <message>
+        <source>Калькулятор</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Запятая</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Разделить</source>
+        <translation>Geteilt durch</translation>
+    </message>
+    <message>
+        <source>Умножить</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Вычесть</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Прибавить</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Равно</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>%1 Гц</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 см, %2 см</source>
+        <translation>%1 cm, %2 cm</translation>
+    </message>
+    <message>
+        <source>, максимум %1</source>
+        <translation>, Maximum %1</translation>
+    </message>
+    <message>
+        <source>вкл</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>выкл</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation>Pegel %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>, уровень %1</source>
+        <translation>, Pegel %1</translation>
+    </message>
+    <message>
+        <source>Ошибка аудиоустройства</source>
+        <translation>Fehler des Audiogeräts</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1Layout</name>
+    <message>
+        <source>Интерференция звуковых волн  (авторский коллектив разработчиков программы)</source>
+        <translation>Interferenz von Schallwellen  (das Autorenteam des Programms)</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <translation>Durchführung</translation>
+    </message>
+    <message>
+        <source>Заставка</source>
+        <translation>Titelseite</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа</source>
+        <translation>Laborversuch</translation>
+    </message>
+    <message>
+        <source>Эксперимент</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Калькулятор</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Интерференция, как и дифракция, присуща всем волновым процессам, какова бы ни была природа волн.
+Интерференция возникает при наложении звуковых волн от двух одинаковых источников, разнесённых в пространстве.
+Характерную интерференционную картину дают только когерентные сигналы, и именно такие сигналы подаются в этой работе.
+Когда генератор включён, подвижным микрофоном можно найти области, где звук усиливается и где он ослабевает: наблюдатель слышит, как громкий звук сменяется почти полным его затуханием.
+Если динамики компьютера разнести достаточно далеко, интерференционную картину можно отчётливо проследить, перемещаясь перед ними; лучше слушать одним ухом, закрыв другое ладонью.
+Опыт прямо подтверждает, что звук есть волновой процесс.</source>
+        <translation>Interferenz tritt wie die Beugung bei allen Wellenvorgängen auf, gleich welcher Natur die Wellen sind.
+Interferenz entsteht, wenn sich die Schallwellen zweier gleicher, räumlich getrennter Quellen überlagern.
+Nur kohärente Signale ergeben das typische Interferenzmuster, und genau solche Signale liefert dieser Versuch.
+Bei eingeschaltetem Generator findet man mit dem beweglichen Mikrofon Bereiche, in denen der Schall verstärkt, und solche, in denen er abgeschwächt wird: Der Beobachter hört lauten Schall und fast völlige Stille einander abwechseln.
+Stellt man die Lautsprecher des Computers weit genug auseinander, kann man das Interferenzmuster deutlich verfolgen, indem man vor ihnen hin und her geht; am besten hört man mit einem Ohr und hält das andere mit der Hand zu.
+Der Versuch bestätigt unmittelbar, dass Schall ein Wellenvorgang ist.</translation>
+    </message>
+    <message>
+        <source>По интерференционной картине можно найти длину звуковой волны в воздухе. Интерференцию широко применяют для измерения длин волн: от одного минимума (или максимума) к соседнему разность хода двух волн меняется ровно на одну длину волны.
+
+Ход работы:
+Включите генератор.
+Установите достаточный уровень громкости и одну из частот генератора.
+Перемещая микрофон определите положения максимумов в интеференционной картине.
+Определите разность хода волн d1 для одного из максимумов и разность хода d2 для следующего максимума.
+Определите длину волны по разности d1- d2 ( или d2 - d1).
+Занесите результат в поле и проверьте его.</source>
+        <translation>Aus dem Interferenzmuster lässt sich die Wellenlänge des Schalls in Luft bestimmen. Interferenz dient oft zur Messung von Wellenlängen: Von einem Minimum (oder Maximum) zum nächsten ändert sich der Gangunterschied der beiden Wellen um genau eine Wellenlänge.
+
+Durchführung:
+Schalten Sie den Generator ein.
+Stellen Sie eine ausreichende Lautstärke und eine der Frequenzen des Generators ein.
+Verschieben Sie das Mikrofon und bestimmen Sie die Lage der Interferenzmaxima.
+Bestimmen Sie den Gangunterschied d1 an einem Maximum und den Gangunterschied d2 am nächsten.
+Bestimmen Sie die Wellenlänge aus der Differenz d1 - d2 (oder d2 - d1).
+Tragen Sie das Ergebnis in das Feld ein und prüfen Sie es.</translation>
+    </message>
+    <message>
+        <source>ЧАСТОТА</source>
+        <translation>FREQ.</translation>
+    </message>
+    <message>
+        <source>Смещение микрофона</source>
+        <translation>Mikrofonposition</translation>
+    </message>
+    <message>
+        <source>Не забудьте включить звук !!!</source>
+        <translation>Ton einschalten nicht vergessen!!!</translation>
+    </message>
+    <message>
+        <source>Микрофон</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>вкл</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>Генератор</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>Уровень 1</source>
+        <translation>Pegel 1</translation>
+    </message>
+    <message>
+        <source>Громкость генератора: амплитуда 1000</source>
+        <translation>Lautstärke des Generators: Amplitude 1000</translation>
+    </message>
+    <message>
+        <source>Уровень 2</source>
+        <translation>Pegel 2</translation>
+    </message>
+    <message>
+        <source>Громкость генератора: амплитуда 2000</source>
+        <translation>Lautstärke des Generators: Amplitude 2000</translation>
+    </message>
+    <message>
+        <source>Частота 600 Гц</source>
+        <translation>Frequenz 600 Hz</translation>
+    </message>
+    <message>
+        <source>Выбрать частоту генератора</source>
+        <translation>Frequenz des Generators wählen</translation>
+    </message>
+    <message>
+        <source>Частота 400 Гц</source>
+        <translation>Frequenz 400 Hz</translation>
+    </message>
+    <message>
+        <source>Частота 800 Гц</source>
+        <translation>Frequenz 800 Hz</translation>
+    </message>
+    <message>
+        <source>Частота 1000 Гц</source>
+        <translation>Frequenz 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Уровень 3</source>
+        <translation>Pegel 3</translation>
+    </message>
+    <message>
+        <source>Громкость генератора: амплитуда 3000</source>
+        <translation>Lautstärke des Generators: Amplitude 3000</translation>
+    </message>
+    <message>
+        <source>Уровень 4</source>
+        <translation>Pegel 4</translation>
+    </message>
+    <message>
+        <source>Громкость генератора: амплитуда 4000</source>
+        <translation>Lautstärke des Generators: Amplitude 4000</translation>
+    </message>
+    <message>
+        <source>Длина хода левой волны</source>
+        <translation>Weg der linken Welle</translation>
+    </message>
+    <message>
+        <source>Длина хода левой волны :</source>
+        <translation>Weg der linken Welle:</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Номер максимума</source>
+        <translation>Nummer des Maximums</translation>
+    </message>
+    <message>
+        <source>Номер максимума :</source>
+        <translation>Nr. des Maximums:</translation>
+    </message>
+    <message>
+        <source>Длина волны</source>
+        <translation>Wellenlänge</translation>
+    </message>
+    <message>
+        <source>Длина волны :</source>
+        <translation>Wellenlänge:</translation>
+    </message>
+    <message>
+        <source>Длина хода правой волны</source>
+        <translation>Weg der rechten Welle</translation>
+    </message>
+    <message>
+        <source>Длина хода правой волны :</source>
+        <translation>Weg der rechten Welle:</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TPageAnnouncer</name>
+    <message>
+        <source>Генератор включён</source>
+        <translation>Generator ein</translation>
+    </message>
+    <message>
+        <source>Генератор выключен</source>
+        <translation>Generator aus</translation>
+    </message>
+    <message>
+        <source>Микрофон: %1</source>
+        <translation>Mikrofon: %1</translation>
+    </message>
+    <message>
+        <source>Частота %1</source>
+        <translation>Frequenz %1</translation>
+    </message>
+    <message>
+        <source>Длина волны по расчёту: %1 см</source>
+        <translation>Berechnete Wellenlänge: %1 cm</translation>
+    </message>
+</context>
+</TS>

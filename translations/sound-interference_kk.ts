@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="kk" sourcelanguage="ru_RU">
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Интерференция</source>
+        <comment>First line of the title picture, large bold letters. A line wider than the picture is drawn smaller.</comment>
+        <translation>Дыбыс толқындарының</translation>
+    </message>
+    <message>
+        <source>звуковых волн</source>
+        <comment>Second line of the title picture, large bold letters. A line wider than the picture is drawn smaller.</comment>
+        <translation>интерференциясы</translation>
+    </message>
+    <message>
+        <source>ГЕНЕРАТОР ЗВУКОВОЙ</source>
+        <comment>Heading of the generator&apos;s front panel, small capitals.</comment>
+        <translation>ДЫБЫС ГЕНЕРАТОРЫ</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculatorWindow</name>
+    <message>
+        <source>Калькулятор</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Нәтиже</translation>
+    </message>
+    <message>
+        <source>Запятая</source>
+        <translation>Үтір</translation>
+    </message>
+    <message>
+        <source>Разделить</source>
+        <translation>Бөлу</translation>
+    </message>
+    <message>
+        <source>Умножить</source>
+        <translation>Көбейту</translation>
+    </message>
+    <message>
+        <source>Вычесть</source>
+        <translation>Азайту</translation>
+    </message>
+    <message>
+        <source>Прибавить</source>
+        <translation>Қосу</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Тазарту</translation>
+    </message>
+    <message>
+        <source>Равно</source>
+        <translation>Тең</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Қате</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>%1 Гц</source>
+        <translation>%1 Гц</translation>
+    </message>
+    <message>
+        <source>%1 см, %2 см</source>
+        <translation>%1 см, %2 см</translation>
+    </message>
+    <message>
+        <source>, максимум %1</source>
+        <translation>, максимум %1</translation>
+    </message>
+    <message>
+        <source>вкл</source>
+        <translation>қосу</translation>
+    </message>
+    <message>
+        <source>выкл</source>
+        <translation>өшіру</translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation>деңгей %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>бос</translation>
+    </message>
+    <message>
+        <source>, уровень %1</source>
+        <translation>, деңгей %1</translation>
+    </message>
+    <message>
+        <source>Ошибка аудиоустройства</source>
+        <translation>Дыбыс құрылғысының қатесі</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1Layout</name>
+    <message>
+        <source>Интерференция звуковых волн  (авторский коллектив разработчиков программы)</source>
+        <translation>Дыбыс толқындарының интерференциясы  (бағдарлама авторларының ұжымы)</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <translation>Жұмыс реті</translation>
+    </message>
+    <message>
+        <source>Заставка</source>
+        <translation>Бастапқы бет</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа</source>
+        <translation>Зертханалық жұмыс</translation>
+    </message>
+    <message>
+        <source>Эксперимент</source>
+        <translation>Тәжірибе</translation>
+    </message>
+    <message>
+        <source>Калькулятор</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Жабу</translation>
+    </message>
+    <message>
+        <source>Интерференция, как и дифракция, присуща всем волновым процессам, какова бы ни была природа волн.
+Интерференция возникает при наложении звуковых волн от двух одинаковых источников, разнесённых в пространстве.
+Характерную интерференционную картину дают только когерентные сигналы, и именно такие сигналы подаются в этой работе.
+Когда генератор включён, подвижным микрофоном можно найти области, где звук усиливается и где он ослабевает: наблюдатель слышит, как громкий звук сменяется почти полным его затуханием.
+Если динамики компьютера разнести достаточно далеко, интерференционную картину можно отчётливо проследить, перемещаясь перед ними; лучше слушать одним ухом, закрыв другое ладонью.
+Опыт прямо подтверждает, что звук есть волновой процесс.</source>
+        <translation>Интерференция, дифракция сияқты, табиғатына қарамастан барлық толқындық процестерге тән.
+Интерференция кеңістікте бір-бірінен алшақ орналасқан екі бірдей көзден шыққан дыбыс толқындары қабаттасқанда пайда болады.
+Сипатты интерференциялық суретті тек когерентті сигналдар береді, ал осы жұмыста дәл солар беріледі.
+Генератор қосулы кезде жылжымалы микрофонмен дыбыс күшейетін және әлсірейтін аймақтарды табуға болады: бақылаушы қатты дыбыстың толық дерлік өшуге ауысатынын естиді.
+Компьютердің динамиктерін бір-бірінен жеткілікті алыс қойса, олардың алдында жүріп, интерференциялық суретті анық байқауға болады; бір құлақты алақанмен жауып, екіншісімен тыңдаған дұрыс.
+Тәжірибе дыбыстың толқындық процесс екенін тікелей дәлелдейді.</translation>
+    </message>
+    <message>
+        <source>По интерференционной картине можно найти длину звуковой волны в воздухе. Интерференцию широко применяют для измерения длин волн: от одного минимума (или максимума) к соседнему разность хода двух волн меняется ровно на одну длину волны.
+
+Ход работы:
+Включите генератор.
+Установите достаточный уровень громкости и одну из частот генератора.
+Перемещая микрофон определите положения максимумов в интеференционной картине.
+Определите разность хода волн d1 для одного из максимумов и разность хода d2 для следующего максимума.
+Определите длину волны по разности d1- d2 ( или d2 - d1).
+Занесите результат в поле и проверьте его.</source>
+        <translation>Интерференциялық сурет бойынша ауадағы дыбыс толқынының ұзындығын табуға болады. Интерференция толқын ұзындықтарын өлшеу үшін кеңінен қолданылады: бір минимумнан (немесе максимумнан) көршісіне дейін екі толқынның жүріс айырымы дәл бір толқын ұзындығына өзгереді.
+
+Жұмыс реті:
+Генераторды қосыңыз.
+Жеткілікті дыбыс деңгейін және генератордың бір жиілігін орнатыңыз.
+Микрофонды жылжыта отырып, интерференциялық суреттегі максимумдардың орнын анықтаңыз.
+Бір максимум үшін толқындардың жүріс айырымы d1-ді, келесі максимум үшін d2-ні анықтаңыз.
+Толқын ұзындығын d1 - d2 (немесе d2 - d1) айырымы бойынша анықтаңыз.
+Нәтижені өріске енгізіп, оны тексеріңіз.</translation>
+    </message>
+    <message>
+        <source>ЧАСТОТА</source>
+        <translation>ЖИІЛІК</translation>
+    </message>
+    <message>
+        <source>Смещение микрофона</source>
+        <translation>Микрофонның ығысуы</translation>
+    </message>
+    <message>
+        <source>Не забудьте включить звук !!!</source>
+        <translation>Дыбысты қосуды ұмытпаңыз!!!</translation>
+    </message>
+    <message>
+        <source>Микрофон</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>вкл</source>
+        <translation>қосу</translation>
+    </message>
+    <message>
+        <source>Генератор</source>
+        <translation>Генератор</translation>
+    </message>
+    <message>
+        <source>Уровень 1</source>
+        <translation>Деңгей 1</translation>
+    </message>
+    <message>
+        <source>Громкость генератора: амплитуда 1000</source>
+        <translation>Генератордың дыбыс қаттылығы: амплитуда 1000</translation>
+    </message>
+    <message>
+        <source>Уровень 2</source>
+        <translation>Деңгей 2</translation>
+    </message>
+    <message>
+        <source>Громкость генератора: амплитуда 2000</source>
+        <translation>Генератордың дыбыс қаттылығы: амплитуда 2000</translation>
+    </message>
+    <message>
+        <source>Частота 600 Гц</source>
+        <translation>Жиілік 600 Гц</translation>
+    </message>
+    <message>
+        <source>Выбрать частоту генератора</source>
+        <translation>Генератор жиілігін таңдау</translation>
+    </message>
+    <message>
+        <source>Частота 400 Гц</source>
+        <translation>Жиілік 400 Гц</translation>
+    </message>
+    <message>
+        <source>Частота 800 Гц</source>
+        <translation>Жиілік 800 Гц</translation>
+    </message>
+    <message>
+        <source>Частота 1000 Гц</source>
+        <translation>Жиілік 1000 Гц</translation>
+    </message>
+    <message>
+        <source>Уровень 3</source>
+        <translation>Деңгей 3</translation>
+    </message>
+    <message>
+        <source>Громкость генератора: амплитуда 3000</source>
+        <translation>Генератордың дыбыс қаттылығы: амплитуда 3000</translation>
+    </message>
+    <message>
+        <source>Уровень 4</source>
+        <translation>Деңгей 4</translation>
+    </message>
+    <message>
+        <source>Громкость генератора: амплитуда 4000</source>
+        <translation>Генератордың дыбыс қаттылығы: амплитуда 4000</translation>
+    </message>
+    <message>
+        <source>Длина хода левой волны</source>
+        <translation>Сол толқынның жолы</translation>
+    </message>
+    <message>
+        <source>Длина хода левой волны :</source>
+        <translation>Сол толқынның жолы:</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>Номер максимума</source>
+        <translation>Максимум нөмірі</translation>
+    </message>
+    <message>
+        <source>Номер максимума :</source>
+        <translation>Максимум нөмірі:</translation>
+    </message>
+    <message>
+        <source>Длина волны</source>
+        <translation>Толқын ұзындығы</translation>
+    </message>
+    <message>
+        <source>Длина волны :</source>
+        <translation>Толқын ұзындығы:</translation>
+    </message>
+    <message>
+        <source>Длина хода правой волны</source>
+        <translation>Оң толқынның жолы</translation>
+    </message>
+    <message>
+        <source>Длина хода правой волны :</source>
+        <translation>Оң толқынның жолы:</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Тексеру</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Тексеру</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation>Тазарту</translation>
+    </message>
+</context>
+<context>
+    <name>TPageAnnouncer</name>
+    <message>
+        <source>Генератор включён</source>
+        <translation>Генератор қосулы</translation>
+    </message>
+    <message>
+        <source>Генератор выключен</source>
+        <translation>Генератор өшірулі</translation>
+    </message>
+    <message>
+        <source>Микрофон: %1</source>
+        <translation>Микрофон: %1</translation>
+    </message>
+    <message>
+        <source>Частота %1</source>
+        <translation>Жиілік %1</translation>
+    </message>
+    <message>
+        <source>Длина волны по расчёту: %1 см</source>
+        <translation>Есептелген толқын ұзындығы: %1 см</translation>
+    </message>
+</context>
+</TS>
