@@ -252,6 +252,9 @@ class Session:
         self.start(orca)
         version = re.search(r"(\d+)\.", self.run(["orca", "--version"], timeout=10).stdout)
         self.speech.orca_version = int(version.group(1)) if version else 0
+        # Orca speaks the first of the UI languages; the words below are its Russian and English.
+        languages = (self.env.get("LANGUAGE") or self.env.get("LANG") or "").split(":")
+        self.speech.words_of_43 = languages[0][:2] in ("ru", "en")
         # Orca 43 logs the first, 48 the second once it listens.
         wait_until("Orca to start", lambda: any(
             started in self.speech.snapshot()
@@ -285,8 +288,10 @@ class SpeechLog:
         # What was parsed of the log so far: a long log is not read again at each look.
         self.said = []
         self.parsed = 0
-        # Orca's major version, once it runs; what 48 says is read as 43 says it.
+        # Orca's major version, once it runs; what 48 says in Russian or English is read as 43
+        # says it (a test in another language matches Orca's words as patterns).
         self.orca_version = 0
+        self.words_of_43 = False
         self.names = set()
         self.caption = None
         # Where the log stood at the last key.
@@ -338,7 +343,10 @@ class SpeechLog:
         text = self.snapshot()
         for m in self.SPOKEN.finditer(text, self.parsed):
             said = " ".join((m.group("speech") or m.group("sayall") or "").split())
-            self.said += self.as_orca43(said) if self.orca_version >= 48 else [said]
+            if self.orca_version >= 48 and self.words_of_43:
+                self.said += self.as_orca43(said)
+            else:
+                self.said.append(said)
             self.parsed = m.end()
         return self.said
 
