@@ -1,6 +1,5 @@
-// The experiment screen's module variables: the bench, the generator panel and the answer sheet.
+// The experiment screen's module variables: the bench and the generator panel.
 #pragma once
 
-#include "experiment_answers.h"
 #include "experiment_bench.h"
 #include "experiment_generator.h"

@@ -2,8 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "announcement.h"
 #include "mainUnit.h"
@@ -87,17 +91,81 @@ class ReadingAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     ProcedureReading* Reading;
 };
 
-// The generator switch: a button that tells whether the generator is on, in its description
-// and as a checkable one does, while it keeps the look of a plain button.
-class SwitchAccessible : public QAccessibleWidget {
+// A line of text that an object shows, read-only, for a reader's review of the screen: Orca's
+// flat review reads an object's text, where it has one, in place of its name. Every character
+// lies on the whole of the object.
+class ShownText : public QAccessibleTextInterface {
   public:
-    explicit SwitchAccessible(QWidget* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    virtual QString shownText() const = 0;
+    virtual QRect shownRect() const = 0;
 
+    void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*start*/, int /*end*/) override {}
+    void removeSelection(int /*index*/) override {}
+    void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int start, int end) const override { return shownText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    QRect characterRect(int /*offset*/) const override { return shownRect(); }
+    int offsetAtPoint(const QPoint& point) const override {
+        return shownRect().contains(point) ? 0 : -1;
+    }
+    void scrollToSubstring(int /*start*/, int /*end*/) override {}
+    QString attributes(int /*offset*/, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+};
+
+// "Генератор, выкл": a name and what it shows, as flat review reads them.
+QString NameAndShown(const QString& name, const QString& shown) {
+    return name + QStringLiteral(", ") + shown;
+}
+
+// The generator's front panel, the accessible parent of its screens, its caption and its
+// buttons, which are the bench's children as widgets.
+QAccessibleInterface* GeneratorPanelOf(const QWidget* part) {
+    const auto* form = dynamic_cast<const TForm1*>(part->window());
+    return form != nullptr ? QAccessible::queryAccessibleInterface(form->Img_gen) : nullptr;
+}
+
+// A part of the generator's front panel, known as a child of the panel.
+template <class Base>
+class PanelPart : public Base {
+  public:
+    using Base::Base;
+    QAccessibleInterface* parent() const override { return GeneratorPanelOf(Base::widget()); }
+};
+
+// The generator switch: a button that tells whether the generator is on, in its description
+// and as a checkable one does, while it keeps the look of a plain button. Its caption changes
+// quietly: its name stays "Генератор", and Qt's bridge would send the change of the caption as
+// a name change whose news is the object itself, which a screen reader cannot say.
+class SwitchAccessible : public PanelPart<QAccessibleWidget>, public ShownText {
+  public:
+    explicit SwitchAccessible(QWidget* button) : PanelPart(button, QAccessible::Button) {}
+
+    static inline bool CaptionChanging = false;
+
+    bool isValid() const override { return !CaptionChanging && QAccessibleWidget::isValid(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description)
             return SwitchState();
         return QAccessibleWidget::text(t);
     }
+    using ShownText::text;
+    QString shownText() const override {
+        return NameAndShown(text(QAccessible::Name), SwitchState());
+    }
+    QRect shownRect() const override { return rect(); }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
@@ -118,10 +186,10 @@ class SwitchAccessible : public QAccessibleWidget {
 
 // A frequency or a level button: one choice of its group of four, selected while the generator
 // runs at it. The button keeps its look: it is not made checkable itself.
-class ChoiceAccessible : public QAccessibleWidget {
+class ChoiceAccessible : public PanelPart<QAccessibleWidget> {
   public:
     ChoiceAccessible(QWidget* button, bool (*selected)(int row), int row)
-        : QAccessibleWidget(button, QAccessible::RadioButton), Selected(selected), Row(row) {}
+        : PanelPart(button, QAccessible::RadioButton), Selected(selected), Row(row) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -145,18 +213,205 @@ class ChoiceAccessible : public QAccessibleWidget {
     int Row;
 };
 
-// The microphone: a slider along the track, described by what it reads where it stands. It
-// has no number of its own: its place in pixels means nothing to the student.
-class MicrophoneAccessible : public QAccessibleWidget {
+// The caption under the frequency buttons.
+class PanelCaptionAccessible : public PanelPart<QAccessibleWidget> {
+  public:
+    explicit PanelCaptionAccessible(QWidget* label) : PanelPart(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// One of the generator's two screens, with the label that shows on it: named by what it is,
+// described by what it shows. What it shows changes with each drawing, so it is kept as the
+// drawing left it.
+class InstrumentAccessible : public PanelPart<QAccessibleWidget>, public ShownText {
+  public:
+    InstrumentAccessible(QWidget* screen, QLabel* label, QString name,
+                         QString (*reading)(const TForm1&, bool drawnOn))
+        : PanelPart(screen, QAccessible::Graphic),
+          Label(label),
+          Name(std::move(name)),
+          Reading(reading) {}
+
+    // The screen shows the generator on (a trace, bars), or is empty.
+    bool DrawnOn = false;
+    QString Told;
+
+    QString reading() const {
+        const auto* form = dynamic_cast<const TForm1*>(widget()->window());
+        return form != nullptr ? Reading(*form, DrawnOn) : QString();
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return Name;
+            case QAccessible::Description:
+            case QAccessible::Value:
+                return reading();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+    using ShownText::text;
+    QString shownText() const override { return NameAndShown(Name, reading()); }
+    QRect shownRect() const override { return rect(); }
+    QRect rect() const override {
+        return QAccessibleWidget::rect().united(
+            QRect(Label->mapToGlobal(QPoint(0, 0)), Label->size()));
+    }
+
+  private:
+    QLabel* Label;
+    QString Name;
+    QString (*Reading)(const TForm1&, bool drawnOn);
+};
+
+QString OscilloscopeShows(const TForm1& form, bool drawnOn) {
+    return TForm1::tr("частота %1").arg(form.Lbl_ton->text()) + QStringLiteral(", ") +
+           (drawnOn ? TForm1::tr("синусоида высотой в полэкрана") : TForm1::tr("пусто"));
+}
+
+QString LevelMeterShows(const TForm1& form, bool drawnOn) {
+    QString shows = TForm1::tr("уровень %1").arg(form.Lbl_lev->text());
+    if (!drawnOn)
+        shows += QStringLiteral(", ") + TForm1::tr("пусто");
+    return shows;
+}
+
+InstrumentAccessible* Instrument(QWidget* screen) {
+    return dynamic_cast<InstrumentAccessible*>(QAccessible::queryAccessibleInterface(screen));
+}
+
+// Tells a listening reader that an instrument shows something new, once for each change.
+void TellInstrument(QWidget* screen) {
+    InstrumentAccessible* instrument = Instrument(screen);
+    if (instrument == nullptr)
+        return;
+    const QString shows = instrument->reading();
+    if (shows == instrument->Told)
+        return;
+    instrument->Told = shows;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(screen, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// The parts of the generator's front panel in reading order: the two screens, then the row of
+// buttons below them from left to right. None while the window is being taken down.
+std::vector<QWidget*> GeneratorParts(const QWidget* inWindow) {
+    const auto* form = dynamic_cast<const TForm1*>(inWindow->window());
+    if (form == nullptr)
+        return {};
+    return {form->Img_graf, form->Img_ur,   form->Label3,   form->Button12,
+            form->Button11, form->Button13, form->Button14, form->Button8,
+            form->Button9,  form->Button10, form->Button15, form->Button16};
+}
+
+// The child at index of a list, or null.
+QAccessibleInterface* ChildOf(const std::vector<QWidget*>& children, int index) {
+    if (index < 0 || index >= static_cast<int>(children.size()))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<size_t>(index)]);
+}
+
+// The place of child in a list, or -1.
+int IndexIn(const std::vector<QWidget*>& children, const QAccessibleInterface* child) {
+    const auto found =
+        std::find(children.begin(), children.end(), child != nullptr ? child->object() : nullptr);
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+}
+
+// The generator's front panel: the picture with its heading, which holds the screens and the
+// buttons drawn on it.
+class GeneratorPanelAccessible : public QAccessibleWidget {
+  public:
+    explicit GeneratorPanelAccessible(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return TForm1::tr("Генератор звуковой");
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(GeneratorParts(widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        return ChildOf(GeneratorParts(widget()), index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return IndexIn(GeneratorParts(widget()), child);
+    }
+};
+
+// The bench: its widgets as they are, but for the generator's parts, which are the panel's
+// children, and the two labels on the screens, which their instruments tell.
+class BenchAccessible : public QAccessibleWidget {
+  public:
+    explicit BenchAccessible(QWidget* bench) : QAccessibleWidget(bench, QAccessible::Grouping) {}
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override { return ChildOf(children(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return IndexIn(children(), child);
+    }
+
+  private:
+    std::vector<QWidget*> children() const {
+        std::vector<QWidget*> others = GeneratorParts(widget());
+        if (const auto* form = dynamic_cast<const TForm1*>(widget()->window())) {
+            others.push_back(form->Lbl_ton);
+            others.push_back(form->Lbl_lev);
+        }
+        std::vector<QWidget*> all;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child != nullptr && !child->isWindow() &&
+                std::find(others.begin(), others.end(), child) == others.end())
+                all.push_back(child);
+        }
+        return all;
+    }
+};
+
+// The window: a frame with its title, which a screen reader says and can say again.
+class WindowAccessible : public QAccessibleWidget {
+  public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+// The microphone: a slider along the track, described by what it reads where it stands, which is
+// also its value's text. It has no number of its own: its place in pixels means nothing to the
+// student.
+class MicrophoneAccessible : public QAccessibleWidget, public ShownText {
   public:
     MicrophoneAccessible(QWidget* mic, const TForm1* form)
         : QAccessibleWidget(mic, QAccessible::Slider), Form(form) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description)
+        if (t == QAccessible::Description || t == QAccessible::Value)
             return MicrophoneReading(*Form);
         return QAccessibleWidget::text(t);
     }
+    using ShownText::text;
+    QString shownText() const override {
+        return NameAndShown(text(QAccessible::Name), MicrophoneReading(*Form));
+    }
+    QRect shownRect() const override { return rect(); }
 
   private:
     const TForm1* Form;
@@ -205,6 +460,8 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
     const TForm1* form = dynamic_cast<const TForm1*>(widget->window());
     if (form == nullptr)
         return nullptr;
+    if (widget == form)
+        return className == QLatin1String("TForm1") ? new WindowAccessible(widget) : nullptr;
     if (className == QLatin1String("QFrame") &&
         (widget == form->P1 || widget == form->P2 || widget == form->P3))
         return new ScreenAccessible(widget);
@@ -213,8 +470,23 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
             return new ReadingAccessible(widget, reading);
         return nullptr;
     }
-    if (className == QLatin1String("TImage") && widget == form->Img_polz)
-        return new MicrophoneAccessible(widget, form);
+    if (className == QLatin1String("QGroupBox") && widget == form->GroupBox3)
+        return new BenchAccessible(widget);
+    if (className == QLatin1String("QLabel") && widget == form->Label3)
+        return new PanelCaptionAccessible(widget);
+    if (className == QLatin1String("TImage")) {
+        if (widget == form->Img_polz)
+            return new MicrophoneAccessible(widget, form);
+        if (widget == form->Img_gen)
+            return new GeneratorPanelAccessible(widget);
+        if (widget == form->Img_graf)
+            return new InstrumentAccessible(widget, form->Lbl_ton, TForm1::tr("Осциллограф"),
+                                            OscilloscopeShows);
+        if (widget == form->Img_ur)
+            return new InstrumentAccessible(widget, form->Lbl_lev, TForm1::tr("Индикатор уровня"),
+                                            LevelMeterShows);
+        return nullptr;
+    }
     if (className != QLatin1String("QPushButton"))
         return nullptr;
     if (widget == form->Button8)
@@ -224,6 +496,14 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
     if (const int row = RowOf(LevelButtons(*form), widget); row >= 0)
         return new ChoiceAccessible(widget, LevelSelected, row);
     return nullptr;
+}
+
+// What the level meter shows now, where it shows the generator on: ", уровень 3000".
+QString LevelShownAfter(const TForm1& form) {
+    InstrumentAccessible* meter = Instrument(form.Img_ur);
+    if (meter == nullptr || !meter->DrawnOn)
+        return QString();
+    return QStringLiteral(", ") + meter->reading();
 }
 
 }  // namespace
@@ -250,6 +530,34 @@ QString SwitchState() {
     return ExperimentState.GeneratorOn == 1 ? TForm1::tr("вкл") : TForm1::tr("выкл");
 }
 
+QString OscilloscopeReading(const TForm1& form) {
+    const InstrumentAccessible* scope = Instrument(form.Img_graf);
+    return scope != nullptr ? scope->reading() : QString();
+}
+
+QString LevelMeterReading(const TForm1& form) {
+    const InstrumentAccessible* meter = Instrument(form.Img_ur);
+    return meter != nullptr ? meter->reading() : QString();
+}
+
+void SetSwitchCaption(TForm1& form, const QString& caption) {
+    SwitchAccessible::CaptionChanging = true;
+    form.Button8->setText(caption);
+    SwitchAccessible::CaptionChanging = false;
+}
+
+void TellOscilloscopeDrawn(TForm1& form) {
+    if (InstrumentAccessible* scope = Instrument(form.Img_graf))
+        scope->DrawnOn = ExperimentState.GeneratorOn == 1;
+    TellInstrument(form.Img_graf);
+}
+
+void TellLevelMeterDrawn(TForm1& form) {
+    if (InstrumentAccessible* meter = Instrument(form.Img_ur))
+        meter->DrawnOn = ExperimentState.GeneratorOn == 1;
+    TellInstrument(form.Img_ur);
+}
+
 void EnterScreen(TForm1& form, QWidget* screen) {
     TellShown(screen);
     if (screen == form.P2) {
@@ -263,13 +571,18 @@ void EnterScreen(TForm1& form, QWidget* screen) {
     }
 }
 
-void AnnounceSwitch(const TForm1& /*form*/) {
-    Announce(Announced::Switch, SwitchState());
+void AnnounceSwitch(const TForm1& form) {
+    // Switched on, the level meter shows its reading, which is said with the state.
+    QString said = SwitchState();
+    if (ExperimentState.GeneratorOn == 1)
+        said += LevelShownAfter(form);
+    Announce(Announced::Switch, said);
 }
 
 void AnnounceFrequency(const TForm1& form) {
     TellChoices(FrequencyButtons(form));
-    Announce(Announced::Frequency, form.Lbl_ton->text());
+    TellInstrument(form.Img_graf);
+    Announce(Announced::Frequency, TForm1::tr("частота %1").arg(form.Lbl_ton->text()));
 }
 
 void AnnounceLevel(const TForm1& form) {
@@ -280,6 +593,14 @@ void AnnounceLevel(const TForm1& form) {
 void AnnounceCheck(const TForm1& form) {
     const QString result = form.Lbl_prov->text();
     Announce(Announced::Check, result.isEmpty() ? TForm1::tr("пусто") : result);
+}
+
+void AnnounceReset(const TForm1& /*form*/) {
+    Announce(Announced::Reset, TForm1::tr("Бланк очищен"));
+}
+
+void AnnounceComma(const TForm1& /*form*/) {
+    Announce(Announced::Typed, TForm1::tr("запятая"));
 }
 
 void AnnounceMicrophoneStep(const TForm1& form, const QString& levelBefore) {

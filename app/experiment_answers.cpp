@@ -1,13 +1,12 @@
 // The answer sheet: the key rule of its four fields, Check and Reset.
-#include "experiment_answers.h"
-
 #include <QEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <optional>
 #include <string_view>
 
@@ -15,8 +14,6 @@
 #include "mainUnit.h"
 #include "model/answer.h"
 #include "model/experiment.h"
-
-QString DecimalSeparator = QStringLiteral(",");
 
 namespace {
 
@@ -81,6 +78,10 @@ class AnswerKeyFilter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            QuietSelection(static_cast<QLineEdit*>(watched), static_cast<QFocusEvent*>(event));
+            return false;
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod) {
             return false;
         }
@@ -108,6 +109,8 @@ class AnswerKeyFilter : public QObject {
         if (result == *typed)
             return false;
         field->insert(QString(result));
+        if (*typed == QLatin1Char('.') && result == QLatin1Char(','))
+            AnnounceComma(*Form);
         return true;
     }
 
@@ -122,6 +125,40 @@ class AnswerKeyFilter : public QObject {
                 field->insert(QString(result));
         }
         return true;
+    }
+
+    // A field entered by Tab has its whole text selected, and a field left loses its selection,
+    // as a line edit does. Both are done here, before the field's own handling of the focus, and
+    // quietly: done by the field itself, they would be told to a screen reader before the focus
+    // moves, and it would say the text, or that nothing is selected any more, as news of the
+    // control the student is leaving. So the focus comes to a field with its text selected, said
+    // after its caption.
+    static void QuietSelection(QLineEdit* field, const QFocusEvent* focus) {
+        const Qt::FocusReason reason = focus->reason();
+        const bool entered = focus->type() == QEvent::FocusIn &&
+                             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                              reason == Qt::ShortcutFocusReason) &&
+                             !field->hasSelectedText() && !field->text().isEmpty();
+        const bool left = focus->type() == QEvent::FocusOut &&
+                          reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                          field->hasSelectedText();
+        if (!entered && !left)
+            return;
+        // The field's text control, whose signals carry the selection's news.
+        QObject* control = nullptr;
+        for (QObject* child : field->children())
+            if (child->inherits("QWidgetLineControl"))
+                control = child;
+        if (control == nullptr)
+            return;
+        {
+            const QSignalBlocker quiet(control);
+            if (entered)
+                field->selectAll();
+            else
+                field->deselect();
+        }
+        field->update();
     }
 
     TForm1* Form;
@@ -149,8 +186,9 @@ void TForm1::Button6Click(QObject* /*Sender*/) {
     const double reference = ReferenceWaveLengthCm(ExperimentState.Frequency);
     if (Ed_o->text().isEmpty())
         return;
+    // The comma that the fields take, whatever the locale's separator: the student sees one.
     QString caption = QString::number(reference, 'f', 2);
-    caption.replace(QLatin1Char('.'), DecimalSeparator);
+    caption.replace(QLatin1Char('.'), QLatin1Char(','));
     Lbl_prov->setText(caption);
 }
 
@@ -163,13 +201,20 @@ void TForm1::Button7Click(QObject* /*Sender*/) {
 }
 
 void TForm1::connectAnswerSheet() {
-    DecimalSeparator = QLocale::system().decimalPoint();
     // The result is said every time, also when the same number shows again, or none.
     connect(Button6, &QPushButton::clicked, this, [this] {
         Button6Click(Button6);
         AnnounceCheck(*this);
     });
-    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(Button7); });
+    connect(Button7, &QPushButton::clicked, this, [this] {
+        Button7Click(Button7);
+        AnnounceReset(*this);
+    });
+
+    // The fields in centimetres say so after their contents, as the window shows "см" beside
+    // them; the number of the maximum has none, though the window shows it there too.
+    for (QLineEdit* field : {Ed_a, Ed_b, Ed_o})
+        field->setAccessibleDescription(tr("см"));
 
     auto* keys = new AnswerKeyFilter(this);
     keys->watch(Ed_a, &TForm1::Ed_aKeyPress);

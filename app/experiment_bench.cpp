@@ -55,8 +55,9 @@ void StartRays(TXorCanvas* canvas, int32_t micLeft) {
     DrawRayPair(canvas, RayXPrev);
 }
 
-// The microphone moved by keys while it has the focus: Left and Right by 1 px, with Shift by
-// 10 px, Home and End to the ends of the track. A run of keys is a drag: the first key presses,
+// The microphone moved by keys while it has the focus, as a slider is: Left and Right, Down and
+// Up by 1 px, with Shift or by Page Down and Page Up by 10 px, Home and End to the ends of the
+// track. A run of keys is a drag: the first key presses,
 // each key moves, and the keys resting for kKeysRestMs releases. Each key moves the microphone
 // and then moves once more on the spot, so that the rays, which trail one move behind, meet it.
 class MicrophoneKeys : public QObject {
@@ -102,14 +103,22 @@ class MicrophoneKeys : public QObject {
   private:
     static std::optional<int32_t> Target(const QKeyEvent& key, int32_t left) {
         const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-        const int32_t step = mods == Qt::ShiftModifier ? 10 : 1;
+        constexpr int32_t kSmallStep = 1;
+        constexpr int32_t kLargeStep = 10;
+        const int32_t step = mods == Qt::ShiftModifier ? kLargeStep : kSmallStep;
         if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
             return std::nullopt;
         switch (key.key()) {
             case Qt::Key_Left:
+            case Qt::Key_Down:
                 return left - step;
             case Qt::Key_Right:
+            case Qt::Key_Up:
                 return left + step;
+            case Qt::Key_PageDown:
+                return left - kLargeStep;
+            case Qt::Key_PageUp:
+                return left + kLargeStep;
             case Qt::Key_Home:
                 return MicLeftMin;
             case Qt::Key_End:

@@ -22,7 +22,7 @@ namespace {
 
 void SwitchOn(TForm1& form) {
     ExperimentState.GeneratorOn = 1;
-    form.Button8->setText(TForm1::tr("выкл"));
+    SetSwitchCaption(form, TForm1::tr("выкл"));
     if (!PlaybackDeviceAvailable()) {
         ShowMessage(&form, TForm1::tr("Ошибка аудиоустройства"));
         return;
@@ -50,7 +50,7 @@ void SwitchOn(TForm1& form) {
 void SwitchOff(TForm1& form) {
     ExperimentState.GeneratorOn = 0;
     form.urov();
-    form.Button8->setText(TForm1::tr("вкл"));
+    SetSwitchCaption(form, TForm1::tr("вкл"));
     if (ServiceThread)
         ServiceThread->Terminate();
     form.Graf();
@@ -114,6 +114,7 @@ void TForm1::Button16Click(QObject* /*Sender*/) {
 
 void TForm1::Graf() {
     DrawOscilloscope(Img_graf->bitmap(), ExperimentState.GeneratorOn, ExperimentState.Frequency);
+    TellOscilloscopeDrawn(*this);
 }
 
 void TForm1::urov() {
@@ -121,6 +122,7 @@ void TForm1::urov() {
     const QImage meter = MakeLevelMeter(ExperimentState.GeneratorOn, LeftTone.amplitude());
     QPainter painter(&Img_ur->bitmap());
     painter.drawImage(0, 0, meter);
+    TellLevelMeterDrawn(*this);
 }
 
 void TForm1::connectGeneratorPanel() {

@@ -16,6 +16,7 @@
 #include "experiment_accessible.h"
 #include "fixed_layout.h"
 #include "instruments/random.h"
+#include "message_box.h"
 #include "model/experiment.h"
 #include "platform/display_mode.h"
 #include "platform/launcher.h"
@@ -204,7 +205,9 @@ void TForm1::Button2Click(QObject* /*Sender*/) {
 }
 
 void TForm1::Button3Click(QObject* /*Sender*/) {
-    LaunchCalculator();
+    // Where no calculator can be started, the student is told so rather than left waiting.
+    if (!LaunchCalculator())
+        ShowMessage(this, tr("Калькулятор не найден"));
 }
 
 void TForm1::Button5Click(QObject* /*Sender*/) {

@@ -1,13 +1,19 @@
 // The program entry in a browser: no command line and no display mode. The window fills the
 // page's canvas; the page shows its title and language and reads out what it announces. Qt's
 // event loop runs on the browser's: exec() hands control back to the page and never returns.
+#include <emscripten.h>
+
 #include <QApplication>
+#include <QBackingStore>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QPixmapCache>
 #include <QStringList>
 #include <QTimer>
 
+#include "experiment_accessible.h"
 #include "mainUnit.h"
 #include "message_box.h"
 #include "model/experiment.h"
@@ -15,6 +21,7 @@
 #include "platform/page.h"
 #include "platform/sound_device_web.h"
 #include "translations.h"
+#include "widgets.h"
 
 namespace {
 
@@ -31,21 +38,71 @@ void InstallFaces() {
     QApplication::setFont(font);
 }
 
+// What the page's live region is to say before the next announcement, once.
+QString Notice;
+
 void SayInPage(const QString& sentence) {
-    AnnounceInPage(sentence.toUtf8().constData());
+    const QString said = Notice.isEmpty() ? sentence : Notice + QStringLiteral(". ") + sentence;
+    Notice.clear();
+    AnnounceInPage(said.toUtf8().constData());
 }
 
 // The browser kept the switch's sound from starting after all: the student hears nothing, so the
-// message that a missing device gets is shown, as long as the generator is still on. Shown from
-// Qt's own event loop, not from the browser's timer that noticed it.
+// generator goes off as at the next click of its switch (the switch reads "вкл", the instruments
+// go blank), the message that a missing device gets is shown, and the page's live region says
+// both. Done from Qt's own event loop, not from the browser's timer that noticed it.
 void TellSoundRefused() {
     QTimer::singleShot(0, [] {
-        if (Form1 != nullptr && ExperimentState.GeneratorOn == 1)
-            ShowMessage(Form1, TForm1::tr("Ошибка аудиоустройства"));
+        if (Form1 == nullptr || ExperimentState.GeneratorOn != 1)
+            return;
+        const QString error = TForm1::tr("Ошибка аудиоустройства");
+        Form1->Button8Click(Form1->Button8);
+        Notice = error;
+        AnnounceSwitch(*Form1);
+        ShowMessage(Form1, error);
     });
 }
 
+// The pictures for the window's ratio now: of twice the size above 1, of their own size at 1.
+// Each has both, the larger one named NAME@2x.
+void MatchPicturesToRatio(QWidget& window) {
+    const bool sharp = window.devicePixelRatioF() > 1.0;
+    const QString twice = QStringLiteral("@2x");
+    for (TImage* image : window.findChildren<TImage*>()) {
+        QString file = image->pictureFile();
+        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+        if (dot < 0)
+            continue;
+        const bool large = file.left(dot).endsWith(twice);
+        if (large == sharp)
+            continue;
+        if (large)
+            file.remove(dot - twice.size(), twice.size());
+        else
+            file.insert(dot, twice);
+        if (QFile::exists(file))
+            image->setPictureFile(file, sharp ? 2.0 : 1.0);
+    }
+}
+
 }  // namespace
+
+// The page has given the toolkit's screen another ratio of device pixels to the window's (a
+// larger or smaller page, the browser's zoom). Once the toolkit has taken it, every window's
+// backing store is made anew at that ratio and drawn afresh, with the pictures made for it: the
+// toolkit does neither for a screen that stays. The style's drawings kept from the old ratio go
+// (it keeps them by size alone).
+extern "C" EMSCRIPTEN_KEEPALIVE void si_page_refitted() {
+    QCoreApplication::processEvents();
+    QPixmapCache::clear();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->backingStore() == nullptr)
+            continue;
+        MatchPicturesToRatio(*window);
+        window->backingStore()->resize(window->size());
+        window->update();
+    }
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

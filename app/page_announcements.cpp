@@ -42,14 +42,15 @@ QString TPageAnnouncer::sentence(Announced about, const QString& text) const {
                                                     : tr("Генератор выключен");
         case Announced::Microphone:
             return tr("Микрофон: %1").arg(text);
-        case Announced::Frequency:
-            return tr("Частота %1").arg(text);
         case Announced::Check:
             if (!Form.Lbl_prov->text().isEmpty())
                 return tr("Длина волны по расчёту: %1 см").arg(Form.Lbl_prov->text());
             break;
+        case Announced::Frequency:
         case Announced::Level:
         case Announced::Screen:
+        case Announced::Reset:
+        case Announced::Typed:
             break;
     }
     return Capitalised(text);
@@ -76,6 +77,13 @@ void TPageAnnouncer::Hear(Announced about, const QString& text) {
 }
 
 void TPageAnnouncer::note(Announced about, const QString& text) {
+    // A typed character is news while the student types; the next step's news replaces it.
+    if (about != Announced::Typed) {
+        if (const qsizetype typed = Kinds.indexOf(Announced::Typed); typed >= 0) {
+            Kinds.removeAt(typed);
+            Sentences.removeAt(typed);
+        }
+    }
     const QString said = sentence(about, text);
     const qsizetype at = Kinds.indexOf(about);
     if (at >= 0) {

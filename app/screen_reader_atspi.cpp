@@ -13,6 +13,7 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QHash>
+#include <QMap>
 #include <QMetaObject>
 #include <QObject>
 
@@ -53,6 +54,7 @@ namespace {
 QDBusConnection Bridge() {
     static const bool registered = [] {
         qDBusRegisterMetaType<ObjectReference>();
+        qDBusRegisterMetaType<QMap<QString, QString>>();
         return true;
     }();
     (void)registered;
@@ -82,8 +84,55 @@ void SendEvent(QObject* object, const QString& member, const QString& kind, int 
     bus.send(event);
 }
 
+// The object a call of the bridge's is for, or null.
+QAccessibleInterface* CalledObject(const QDBusMessage& message) {
+    const QString path = message.path();
+    if (!path.startsWith(kObjectPath + QLatin1Char('/')))
+        return nullptr;
+    bool number = false;
+    const uint id = path.mid(kObjectPath.size() + 1).toUInt(&number);
+    QAccessibleInterface* object = number ? QAccessible::accessibleInterface(id) : nullptr;
+    return object != nullptr && object->isValid() ? object : nullptr;
+}
+
+// Answers the text calls that Qt 6.4's bridge answers wrongly or not at all, or returns false.
+// A text without attributes (a line edit's) gives runs of no characters, from which Orca takes
+// each text one character short; the run is made the character at the offset. The bridge has no
+// ScrollSubstringTo, which Orca's say-all asks for each sentence.
+bool AnswerTextCall(const QDBusMessage& message, const QDBusConnection& connection) {
+    if (message.interface() != QLatin1String("org.a11y.atspi.Text"))
+        return false;
+    const QString call = message.member();
+    const QVariantList arguments = message.arguments();
+    QAccessibleInterface* object = CalledObject(message);
+    QAccessibleTextInterface* text = object != nullptr ? object->textInterface() : nullptr;
+    if (text == nullptr || arguments.isEmpty())
+        return false;
+    if (call == QLatin1String("GetAttributeRun") || call == QLatin1String("GetAttributes")) {
+        const int offset = arguments.at(0).toInt();
+        int start = 0;
+        int end = 0;
+        if (!text->attributes(offset, &start, &end).isEmpty() || start != end || offset < 0 ||
+            offset >= text->characterCount())
+            return false;
+        connection.send(message.createReply(
+            QVariantList{QVariant::fromValue(QMap<QString, QString>()), offset, offset + 1}));
+        return true;
+    }
+    if (call == QLatin1String("ScrollSubstringTo") ||
+        call == QLatin1String("ScrollSubstringToPoint")) {
+        if (arguments.size() < 2)
+            return false;
+        text->scrollToSubstring(arguments.at(0).toInt(), arguments.at(1).toInt());
+        connection.send(message.createReply(QVariant(true)));
+        return true;
+    }
+    return false;
+}
+
 // Stands in front of the bridge's objects and passes every call on but those that would crash
-// it: Qt 6.4 reads a property call's second argument, which Properties.GetAll does not have.
+// it (Qt 6.4 reads a property call's second argument, which Properties.GetAll does not have) and
+// the text calls it answers wrongly.
 class BridgeGuard : public QDBusVirtualObject {
   public:
     // Lives as long as the bridge's objects do.
@@ -99,6 +148,8 @@ class BridgeGuard : public QDBusVirtualObject {
                                          QStringLiteral("Ask for each property with Get")));
             return true;
         }
+        if (AnswerTextCall(message, connection))
+            return true;
         return Bridge->handleMessage(message, connection);
     }
 

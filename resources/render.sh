@@ -86,3 +86,8 @@ done
 rsvg-convert --format=png -w 48 -h 48 -o "$tmp/icon.png" icon.svg
 convert "$tmp/icon.png" -strip -define png:color-type=6 icon48.png
 convert icon48.png icon.ico
+# the web edition's icons for a tablet's or a Chromebook's app list
+for size in 192 512; do
+    rsvg-convert --format=png -w $size -h $size -o "$tmp/icon.png" icon.svg
+    convert "$tmp/icon.png" -strip -define png:color-type=6 "icon$size.png"
+done

@@ -100,6 +100,42 @@
         <source>Ошибка аудиоустройства</source>
         <translation>Fehler des Audiogeräts</translation>
     </message>
+    <message>
+        <source>Калькулятор не найден</source>
+        <translation>Kein Rechner gefunden</translation>
+    </message>
+    <message>
+        <source>частота %1</source>
+        <translation>Frequenz %1</translation>
+    </message>
+    <message>
+        <source>синусоида высотой в полэкрана</source>
+        <translation>eine Sinuskurve, halb so hoch wie der Bildschirm</translation>
+    </message>
+    <message>
+        <source>Генератор звуковой</source>
+        <translation>Tongenerator</translation>
+    </message>
+    <message>
+        <source>Осциллограф</source>
+        <translation>Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Индикатор уровня</source>
+        <translation>Pegelanzeige</translation>
+    </message>
+    <message>
+        <source>Бланк очищен</source>
+        <translation>Antwortblatt gelöscht</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>TForm1Layout</name>
@@ -303,10 +339,6 @@ Tragen Sie das Ergebnis in das Feld ein und prüfen Sie es.</translation>
     <message>
         <source>Микрофон: %1</source>
         <translation>Mikrofon: %1</translation>
-    </message>
-    <message>
-        <source>Частота %1</source>
-        <translation>Frequenz %1</translation>
     </message>
     <message>
         <source>Длина волны по расчёту: %1 см</source>

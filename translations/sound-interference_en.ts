@@ -100,6 +100,42 @@
         <source>, уровень %1</source>
         <translation>, level %1</translation>
     </message>
+    <message>
+        <source>Калькулятор не найден</source>
+        <translation>No calculator found</translation>
+    </message>
+    <message>
+        <source>частота %1</source>
+        <translation>frequency %1</translation>
+    </message>
+    <message>
+        <source>синусоида высотой в полэкрана</source>
+        <translation>a sine wave half the screen high</translation>
+    </message>
+    <message>
+        <source>Генератор звуковой</source>
+        <translation>Sound generator</translation>
+    </message>
+    <message>
+        <source>Осциллограф</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <source>Индикатор уровня</source>
+        <translation>Level meter</translation>
+    </message>
+    <message>
+        <source>Бланк очищен</source>
+        <translation>Answer sheet cleared</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>TForm1Layout</name>
@@ -307,10 +343,6 @@ Enter the result in the field and check it.</translation>
     <message>
         <source>Длина волны по расчёту: %1 см</source>
         <translation>Calculated wavelength: %1 cm</translation>
-    </message>
-    <message>
-        <source>Частота %1</source>
-        <translation>Frequency %1</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,42 @@
         <source>Ошибка аудиоустройства</source>
         <translation>Error del dispositivo de sonido</translation>
     </message>
+    <message>
+        <source>Калькулятор не найден</source>
+        <translation>No se ha encontrado ninguna calculadora</translation>
+    </message>
+    <message>
+        <source>частота %1</source>
+        <translation>frecuencia %1</translation>
+    </message>
+    <message>
+        <source>синусоида высотой в полэкрана</source>
+        <translation>una sinusoide de media pantalla de alto</translation>
+    </message>
+    <message>
+        <source>Генератор звуковой</source>
+        <translation>Generador de sonido</translation>
+    </message>
+    <message>
+        <source>Осциллограф</source>
+        <translation>Osciloscopio</translation>
+    </message>
+    <message>
+        <source>Индикатор уровня</source>
+        <translation>Indicador de nivel</translation>
+    </message>
+    <message>
+        <source>Бланк очищен</source>
+        <translation>Hoja de respuestas borrada</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>coma</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>TForm1Layout</name>
@@ -303,10 +339,6 @@ Anote el resultado en el campo y compruébelo.</translation>
     <message>
         <source>Микрофон: %1</source>
         <translation>Micrófono: %1</translation>
-    </message>
-    <message>
-        <source>Частота %1</source>
-        <translation>Frecuencia %1</translation>
     </message>
     <message>
         <source>Длина волны по расчёту: %1 см</source>

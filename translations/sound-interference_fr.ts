@@ -100,6 +100,42 @@
         <source>Ошибка аудиоустройства</source>
         <translation>Erreur du périphérique audio</translation>
     </message>
+    <message>
+        <source>Калькулятор не найден</source>
+        <translation>Aucune calculatrice trouvée</translation>
+    </message>
+    <message>
+        <source>частота %1</source>
+        <translation>fréquence %1</translation>
+    </message>
+    <message>
+        <source>синусоида высотой в полэкрана</source>
+        <translation>une sinusoïde haute d’un demi-écran</translation>
+    </message>
+    <message>
+        <source>Генератор звуковой</source>
+        <translation>Générateur BF</translation>
+    </message>
+    <message>
+        <source>Осциллограф</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <source>Индикатор уровня</source>
+        <translation>Indicateur de niveau</translation>
+    </message>
+    <message>
+        <source>Бланк очищен</source>
+        <translation>Feuille de réponses effacée</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>TForm1Layout</name>
@@ -303,10 +339,6 @@ Saisissez le résultat dans le champ et vérifiez-le.</translation>
     <message>
         <source>Микрофон: %1</source>
         <translation>Microphone&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Частота %1</source>
-        <translation>Fréquence %1</translation>
     </message>
     <message>
         <source>Длина волны по расчёту: %1 см</source>

@@ -100,6 +100,42 @@
         <source>Ошибка аудиоустройства</source>
         <translation>Дыбыс құрылғысының қатесі</translation>
     </message>
+    <message>
+        <source>Калькулятор не найден</source>
+        <translation>Калькулятор табылмады</translation>
+    </message>
+    <message>
+        <source>частота %1</source>
+        <translation>жиілік %1</translation>
+    </message>
+    <message>
+        <source>синусоида высотой в полэкрана</source>
+        <translation>биіктігі жарты экрандай синусоида</translation>
+    </message>
+    <message>
+        <source>Генератор звуковой</source>
+        <translation>Дыбыс генераторы</translation>
+    </message>
+    <message>
+        <source>Осциллограф</source>
+        <translation>Осциллограф</translation>
+    </message>
+    <message>
+        <source>Индикатор уровня</source>
+        <translation>Деңгей индикаторы</translation>
+    </message>
+    <message>
+        <source>Бланк очищен</source>
+        <translation>Бланк тазартылды</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>үтір</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>см</translation>
+    </message>
 </context>
 <context>
     <name>TForm1Layout</name>
@@ -303,10 +339,6 @@
     <message>
         <source>Микрофон: %1</source>
         <translation>Микрофон: %1</translation>
-    </message>
-    <message>
-        <source>Частота %1</source>
-        <translation>Жиілік %1</translation>
     </message>
     <message>
         <source>Длина волны по расчёту: %1 см</source>

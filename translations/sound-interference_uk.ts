@@ -100,6 +100,42 @@
         <source>Ошибка аудиоустройства</source>
         <translation>Помилка аудіопристрою</translation>
     </message>
+    <message>
+        <source>Калькулятор не найден</source>
+        <translation>Калькулятор не знайдено</translation>
+    </message>
+    <message>
+        <source>частота %1</source>
+        <translation>частота %1</translation>
+    </message>
+    <message>
+        <source>синусоида высотой в полэкрана</source>
+        <translation>синусоїда заввишки в пів екрана</translation>
+    </message>
+    <message>
+        <source>Генератор звуковой</source>
+        <translation>Звуковий генератор</translation>
+    </message>
+    <message>
+        <source>Осциллограф</source>
+        <translation>Осцилограф</translation>
+    </message>
+    <message>
+        <source>Индикатор уровня</source>
+        <translation>Індикатор рівня</translation>
+    </message>
+    <message>
+        <source>Бланк очищен</source>
+        <translation>Бланк очищено</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>кома</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>см</translation>
+    </message>
 </context>
 <context>
     <name>TForm1Layout</name>
@@ -303,10 +339,6 @@
     <message>
         <source>Микрофон: %1</source>
         <translation>Мікрофон: %1</translation>
-    </message>
-    <message>
-        <source>Частота %1</source>
-        <translation>Частота %1</translation>
     </message>
     <message>
         <source>Длина волны по расчёту: %1 см</source>

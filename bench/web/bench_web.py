@@ -8,9 +8,15 @@ cached, from 127.0.0.1 through scripts/serve-web, which sends the gzip copies:
   - first paint: from navigation to the first frame the program draws;
   - first answer: from navigation to the first frame that answers a click, clicked again and
     again from the start (the lab: "Ход работы" shows the procedure; the floor turns grey).
-Prints medians and the ratios lab / floor, and the goals.
-    bench_web.py LAB_FOLDER FLOOR_FOLDER [ROUNDS]"""
+Then, as a school's network gives it (10 Mbit/s, 40 ms each way, the DevTools protocol's network
+conditions), the lab's first load and a reload from serve-web and from a plain static server
+(Python's http.server: no gzip, Last-Modified only), the service worker left out so that the
+reload is the server's own; and the single file over file:// against the folder from serve-web.
+Prints medians and the ratios, and the goals.
+    bench_web.py LAB_FOLDER FLOOR_FOLDER SINGLE_FILE [ROUNDS]"""
+import glob
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -65,6 +71,12 @@ WARM_UP = ("data:text/html,<canvas id=c></canvas><script>"
            "document.getElementById('c').getContext('webgl2');document.title='ready'</script>")
 
 
+def warm_up(browser):
+    browser.navigate(WARM_UP)
+    wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
+               "the browser's GPU process")
+
+
 def serve(folder):
     server = subprocess.Popen([os.path.join(TOP, "scripts", "serve-web"), folder, "--port", "0",
                                "--quiet"], stdout=subprocess.PIPE, text=True)
@@ -79,9 +91,7 @@ def load(url, target):
     probe = PROBE + "window.__watch = %s;" % list(target["watch"])
     with Browser(1024, 768, before_load=probe) as browser:
         browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
-        browser.navigate(WARM_UP)
-        wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
-                   "the browser's GPU process")
+        warm_up(browser)
         browser.navigate(url)
         end = time.monotonic() + 30
         while True:
@@ -104,25 +114,75 @@ def load(url, target):
         return bytes_in, state[0], state[1]
 
 
-def main():
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    lab_folder, floor_folder = sys.argv[1], sys.argv[2]
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 7
-    servers = {}
-    try:
-        for name, folder in (("lab", lab_folder), ("floor", floor_folder)):
-            servers[name] = serve(folder)
-        results = {"lab": [], "floor": []}
-        for r in range(rounds):
-            for name in (("lab", "floor") if r % 2 == 0 else ("floor", "lab")):
-                results[name].append(load(servers[name][1], TARGETS[name]))
-                b, p, a = results[name][-1]
-                print("round %d %-5s %9d bytes  first paint %6.0f ms  first answer %6.0f ms"
-                      % (r + 1, name, b, p, a), flush=True)
-    finally:
-        for server, _ in servers.values():
-            server.terminate()
+# A school's network: 10 Mbit/s each way, 40 ms of latency.
+SCHOOL = {"offline": False, "latency": 40, "downloadThroughput": 10e6 / 8,
+          "uploadThroughput": 10e6 / 8}
+
+
+def plain_server(folder):
+    """Python's http.server on the folder: what a teacher may start first."""
+    server = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "0", "--bind",
+                               "127.0.0.1", "--directory", folder],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    line = server.stdout.readline()
+    found = re.search(r"port (\d+)", line)
+    if not found:
+        sys.exit("bench_web: http.server said %r" % line)
+    return server, "http://127.0.0.1:%s/" % found.group(1)
+
+
+def received(browser):
+    finished = [e for e in browser.events if e["method"] == "Network.loadingFinished"]
+    return sum(e["params"]["encodedDataLength"] for e in finished)
+
+
+def painted(browser):
+    wait_until(lambda: browser.evaluate("window.__bench.firstDraw") >= 0, 60, "the first paint")
+    return browser.evaluate("window.__bench.firstDraw")
+
+
+def first_and_reload(url):
+    """At the school's network: (bytes, first paint ms) of a first visit, then of a reload."""
+    with Browser(1024, 768, before_load=PROBE) as browser:
+        browser.call("Network.setBypassServiceWorker", {"bypass": True})
+        warm_up(browser)
+        browser.call("Network.emulateNetworkConditions", SCHOOL)
+        results = []
+        for step in ("navigate", "reload"):
+            browser.events.clear()
+            if step == "navigate":
+                browser.navigate(url)
+            else:
+                browser.call("Page.reload")
+            paint = painted(browser)
+            browser.pump(0.5)
+            results.append((received(browser), paint))
+        return results
+
+
+def first_paint_of(url):
+    """First paint (ms) of one visit, unthrottled, nothing cached."""
+    with Browser(1024, 768, before_load=PROBE) as browser:
+        browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
+        warm_up(browser)
+        browser.navigate(url)
+        return painted(browser)
+
+
+def folder_bytes(folder):
+    """The folder's own files on disk, without the gzip copies and the single file's copy."""
+    return sum(os.path.getsize(f) for f in glob.glob(os.path.join(folder, "*"))
+               if os.path.isfile(f) and not f.endswith((".gz", "-web.html")))
+
+
+def side_by_side(servers, rounds):
+    results = {"lab": [], "floor": []}
+    for r in range(rounds):
+        for name in (("lab", "floor") if r % 2 == 0 else ("floor", "lab")):
+            results[name].append(load(servers[name][1], TARGETS[name]))
+            b, p, a = results[name][-1]
+            print("round %d %-5s %9d bytes  first paint %6.0f ms  first answer %6.0f ms"
+                  % (r + 1, name, b, p, a), flush=True)
     median = {name: [statistics.median(v[i] for v in results[name]) for i in range(3)]
               for name in results}
     print()
@@ -130,12 +190,75 @@ def main():
     for i, what in enumerate(("bytes (gzip)", "first paint (ms)", "first answer (ms)")):
         lab, floor = median["lab"][i], median["floor"][i]
         print("%-22s %12.0f %12.0f %7.2f" % (what, lab, floor, lab / floor))
+    return median
+
+
+def at_school(lab_folder, serve_url, rounds):
+    print()
+    print("at 10 Mbit/s with 40 ms latency, the service worker left out:")
+    plain, plain_url = plain_server(lab_folder)
+    try:
+        results = {"serve-web": [], "http.server": []}
+        for r in range(rounds):
+            for name, url in (("serve-web", serve_url), ("http.server", plain_url)):
+                (b1, p1), (b2, p2) = first_and_reload(url)
+                results[name].append((b1, p1, b2, p2))
+                print("round %d %-11s first load %8d bytes %6.0f ms  reload %7d bytes %6.0f ms"
+                      % (r + 1, name, b1, p1, b2, p2), flush=True)
+    finally:
+        plain.terminate()
+    median = {n: [statistics.median(v[i] for v in results[n]) for i in range(4)] for n in results}
+    print()
+    print("%-22s %12s %12s" % ("median", "serve-web", "http.server"))
+    for i, what in enumerate(("first load (bytes)", "first paint (ms)", "reload (bytes)",
+                              "reload's paint (ms)")):
+        print("%-22s %12.0f %12.0f" % (what, median["serve-web"][i], median["http.server"][i]))
+    return median["serve-web"]
+
+
+def single_against_folder(single, lab_folder, serve_url, rounds):
+    print()
+    print("the single file over file:// against the folder from serve-web, unthrottled:")
+    paints = {"single file": [], "folder": []}
+    for r in range(rounds):
+        for name, url in (("single file", "file://" + os.path.realpath(single)),
+                          ("folder", serve_url)):
+            paints[name].append(first_paint_of(url))
+            print("round %d %-11s first paint %6.0f ms" % (r + 1, name, paints[name][-1]),
+                  flush=True)
+    one, many = (statistics.median(paints[n]) for n in ("single file", "folder"))
+    print()
+    print("%-22s %12s %12s %7s" % ("median", "single file", "folder", "ratio"))
+    print("%-22s %12.0f %12.0f %7.2f" % ("first paint (ms)", one, many, one / many))
+    size, served = os.path.getsize(single), folder_bytes(lab_folder)
+    print("%-22s %12d %12d %7.2f" % ("bytes on disk", size, served, size / served))
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    lab_folder, floor_folder, single = sys.argv[1], sys.argv[2], sys.argv[3]
+    rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 7
+    servers = {}
+    try:
+        for name, folder in (("lab", lab_folder), ("floor", floor_folder)):
+            servers[name] = serve(folder)
+        median = side_by_side(servers, rounds)
+        school = at_school(lab_folder, servers["lab"][1], max(1, rounds // 2))
+        single_against_folder(single, lab_folder, servers["lab"][1], max(1, rounds // 2))
+    finally:
+        for server, _ in servers.values():
+            server.terminate()
     paint_ratio = median["lab"][1] / median["floor"][1]
     print()
     print("goal: first paint within 1.5 x the floor's: %.2f x, %s" %
           (paint_ratio, "met" if paint_ratio <= 1.5 else "NOT met"))
     print("goal: first paint under 1 s: %.0f ms, %s" %
           (median["lab"][1], "met" if median["lab"][1] < 1000 else "NOT met"))
+    print("goal: a first load moves under 4 MB: %.2f MB, %s" %
+          (school[0] / 1e6, "met" if school[0] < 4e6 else "NOT met"))
+    print("goal: a reload from serve-web moves under 10 kB: %.1f kB, %s" %
+          (school[2] / 1e3, "met" if school[2] < 10e3 else "NOT met"))
 
 
 if __name__ == "__main__":

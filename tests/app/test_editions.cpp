@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -333,21 +332,16 @@ TEST_F(Translated, PicturesCarryItsLettering) {
     EXPECT_EQ(Form->Img_polz->picture().toImage(), QPixmap(":/microphone.gif").toImage());
 }
 
-// Typed, a point is a comma as in every edition; Check writes the separator of the locale, a
-// comma in each of these languages' own.
-TEST_F(Translated, TypesACommaAndCheckShowsTheLocalesSeparator) {
+// Typed, a point is a comma as in every edition, and Check writes that comma too, whatever the
+// locale's separator: the student meets one.
+TEST_F(Translated, TypesACommaAndCheckShowsIt) {
     ASSERT_NO_FATAL_FAILURE(ShowActive());
     Form->Button2->click();
     Form->Ed_o->setFocus();
     QTest::keyClicks(Form->Ed_o, QStringLiteral("41.2"));
     EXPECT_EQ(Form->Ed_o->text(), QString("41,2"));
     Form->Button6->click();
-    const QLocale system = QLocale::system();
-    EXPECT_EQ(Form->Lbl_prov->text(), QString("82") + system.decimalPoint() + "50");
-    if (system.language() == QLocale(InstalledLanguage()).language() &&
-        InstalledLanguage() != QLatin1String("en")) {
-        EXPECT_EQ(Form->Lbl_prov->text(), QString("82,50"));
-    }
+    EXPECT_EQ(Form->Lbl_prov->text(), QString("82,50"));
 }
 
 // The pseudo-language (SI_TEST_TRANSLATION, edition_tests.cmake): every text 40 % longer than

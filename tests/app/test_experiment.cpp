@@ -21,7 +21,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/announcement.h"
 #include "app/experiment.h"
+#include "app/experiment_accessible.h"
 #include "audio/tone.h"
 #include "instruments/level_meter.h"
 #include "instruments/oscilloscope.h"
@@ -257,6 +259,12 @@ using SwitchWithoutDevice = Experiment;
 TEST_F(SwitchWithoutDevice, MessageThenOnWithoutSoundThenOff) {
     LeftTone.setAmplitude(1234);
     LeftTone.setFrequency(777);
+    static QStringList announced;
+    announced.clear();
+    SetAnnouncementListener([](Announced, const QString& text) { announced << text; });
+    struct Unlisten {
+        ~Unlisten() { SetAnnouncementListener(nullptr); }
+    } unlisten;
     const auto box = boxes->answering([&] { switchGenerator(); });
     ASSERT_TRUE(box) << "the failure is reported";
     EXPECT_EQ(box->text, QString("Ошибка аудиоустройства"));
@@ -272,6 +280,10 @@ TEST_F(SwitchWithoutDevice, MessageThenOnWithoutSoundThenOff) {
     EXPECT_EQ(LeftTone.frequency(), 777);
     EXPECT_FALSE(form->Img_graf->hasBitmap()) << "instruments not drawn";
     EXPECT_FALSE(form->Img_ur->hasBitmap());
+    // A screen reader hears the switch on and no reading, as the instruments show none.
+    EXPECT_EQ(announced, QStringList{"вкл"});
+    EXPECT_EQ(OscilloscopeReading(*form), QString("частота 400 Гц, пусто"));
+    EXPECT_EQ(LevelMeterReading(*form), QString("уровень 800, пусто"));
 
     // On without sound behaves as on: the frequency buttons draw the trace, drags show rays.
     click(form->Button13);
@@ -598,7 +610,9 @@ TEST_F(MicrophoneKeys, KeysMoveItAlongTheTrackAndReadAsAMouseDragThere) {
         {Qt::Key_Left, Qt::NoModifier, 100},       {Qt::Key_End, Qt::NoModifier, 809},
         {Qt::Key_Right, Qt::ShiftModifier, 809},   {Qt::Key_Left, Qt::ShiftModifier, 799},
         {Qt::Key_Home, Qt::NoModifier, 100},       {Qt::Key_Right, Qt::KeypadModifier, 101},
-        {Qt::Key_Right, Qt::ControlModifier, 101}, {Qt::Key_Up, Qt::NoModifier, 101},
+        {Qt::Key_Right, Qt::ControlModifier, 101}, {Qt::Key_Up, Qt::NoModifier, 102},
+        {Qt::Key_Down, Qt::NoModifier, 101},       {Qt::Key_PageUp, Qt::NoModifier, 111},
+        {Qt::Key_PageDown, Qt::NoModifier, 101},   {Qt::Key_PageDown, Qt::NoModifier, 100},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.left);
@@ -834,11 +848,12 @@ TEST_F(AnswerSheet, ResetEmptiesTheSheetOnly) {
     EXPECT_TRUE(form->Lbl_prov->text().isEmpty());
 }
 
-// Check runs twice under ctest: with a comma locale and with a point locale.
-void CheckShows(Experiment& t, TForm1& form, const QString& separator) {
+// Check runs twice under ctest: with a comma locale and with a point locale. It writes the comma
+// of the fields in both.
+void CheckShows(Experiment& t, TForm1& form) {
     struct Row {
         QPushButton* TForm1::*button;
-        const char* shown;  // with a comma
+        const char* shown;
     };
     const Row rows[] = {{&TForm1::Button12, "82,50"},
                         {&TForm1::Button11, "55,00"},
@@ -852,23 +867,23 @@ void CheckShows(Experiment& t, TForm1& form, const QString& separator) {
     for (const Row& row : rows) {
         QTest::mouseClick(form.*row.button, Qt::LeftButton);
         QTest::mouseClick(form.Button6, Qt::LeftButton);
-        EXPECT_EQ(form.Lbl_prov->text(), QString(row.shown).replace(",", separator));
+        EXPECT_EQ(form.Lbl_prov->text(), QString(row.shown));
     }
     QTest::mouseClick(form.Button12, Qt::LeftButton);
-    EXPECT_EQ(form.Lbl_prov->text(), QString("33,00").replace(",", separator))
-        << "kept until Check is pressed again";
+    EXPECT_EQ(form.Lbl_prov->text(), QString("33,00")) << "kept until Check is pressed again";
 }
 
 using CheckCommaLocale = Experiment;
 TEST_F(CheckCommaLocale, ShowsTheReferenceWithAComma) {
     ASSERT_EQ(QLocale::system().decimalPoint(), QString(",")) << "run with LC_ALL=ru_RU.UTF-8";
-    CheckShows(*this, *form, ",");
+    CheckShows(*this, *form);
 }
 
+// Where the locale writes a point, Check still writes the comma that the fields take.
 using CheckPointLocale = Experiment;
-TEST_F(CheckPointLocale, ShowsTheReferenceWithAPointWhileTheKeysStillMakeCommas) {
+TEST_F(CheckPointLocale, ShowsTheReferenceWithTheCommaTheKeysMake) {
     ASSERT_EQ(QLocale::system().decimalPoint(), QString(".")) << "run with LC_ALL=en_US.UTF-8";
-    CheckShows(*this, *form, ".");
+    CheckShows(*this, *form);
     form->Ed_o->clear();
     QTest::keyClick(form->Ed_o, Qt::Key_1);
     QTest::keyClick(form->Ed_o, Qt::Key_Period, {});

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -179,6 +182,25 @@ TEST_F(Launcher, StartsTheCalculatorDetachedAndLeavesNoChild) {
 TEST_F(Launcher, NothingHappensWhenNoCalculatorIsInstalled) {
     setenv("PATH", Folder("empty").c_str(), 1);
     EXPECT_FALSE(LaunchCalculator());
+    EXPECT_FALSE(std::ifstream(Marker()).good());
+}
+
+TEST_F(Launcher, WithoutACalculatorTheButtonSaysSo) {
+    RequestScreenResolution = RecordModeRequest;
+    setenv("PATH", Folder("empty").c_str(), 1);
+    TForm1 form;
+    // The message waits for the student's OK: the test reads it and gives the OK.
+    QString shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answer.start(5);
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    EXPECT_EQ(shown, QString("Калькулятор не найден"));
     EXPECT_FALSE(std::ifstream(Marker()).good());
 }
 

@@ -47,10 +47,19 @@ TEST_F(PageAnnouncements, OneSentencePerActionOnceTheWindowRests) {
     ASSERT_EQ(Form->Img_polz->x(), 487);
     EXPECT_EQ(SaidAfterRest(), QStringList{"Микрофон: 472 см, 472 см, максимум 0, уровень 2000"});
 
-    Form->Ed_o->setText(QStringLiteral("83"));
+    // A typed point that the field takes as a comma is said, unless a step follows at once.
+    Form->Ed_o->setFocus();
+    QTest::keyClick(Form->Ed_o, Qt::Key_8);
+    QTest::keyClick(Form->Ed_o, Qt::Key_Period);
+    EXPECT_EQ(SaidAfterRest(), QStringList{"Запятая"});
+    QTest::keyClick(Form->Ed_o, Qt::Key_Backspace);
+    QTest::keyClick(Form->Ed_o, Qt::Key_Period);
     Form->Button6->click();
     Form->Button6->click();  // said again, though the same
     EXPECT_EQ(SaidAfterRest(), QStringList{"Длина волны по расчёту: 82,50 см"});
+
+    Form->Button7->click();
+    EXPECT_EQ(SaidAfterRest(), QStringList{"Бланк очищен"});
 
     Form->Button8->click();  // off
     EXPECT_EQ(SaidAfterRest(), QStringList{"Генератор выключен"});

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks of the Debian package that build_package.sh made and unpacked.
 # Usage: check_package.sh <tree|control|lintian|apt_resolves|starts|menu_launch> <out dir>
+#        [<the launcher's source, where the calculators it looks for are listed>]
 # Exit 0 passes, anything else fails.
 set -euo pipefail
-check=$1 out=$2
+check=$1 out=$2 launcher=${3:-}
 root=$out/root
 deb=$(ls "$out"/*.deb)
 
@@ -167,6 +168,18 @@ check_control() {
     # In a Wayland session the window is a Wayland one, sharp at the desktop's scale.
     [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
         fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
+
+    # Suggests names, for every calculator that the calculator button looks for, the package
+    # that has it (xcalc comes in x11-apps).
+    local suggested programs program package
+    suggested=$(dpkg-deb -f "$deb" Suggests | tr ',|' '\n' | sed -E 's/^ *//; s/[ (:].*//')
+    programs=$(sed -n '/CalculatorPrograms()/,/};/p' "$launcher" | grep -o '"[^"]*"' | tr -d '"')
+    [ -n "$programs" ] || fail "no calculators found in $launcher"
+    for program in $programs; do
+        package=$program
+        [ "$program" = xcalc ] && package=x11-apps
+        grep -qx "$package" <<<"$suggested" || fail "Suggests does not name $package ($program)"
+    done
 
     # Every library the program links must come from a package it depends on, or a clean
     # machine starts it only to see the loader refuse. The libraries are those of the package's

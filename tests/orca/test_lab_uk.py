@@ -50,11 +50,12 @@ STEPS = [
     # The experiment screen: its name, then the switch with its state.
     ("space", [heard(r"Експеримент.* панель\.?.*"), heard("Генератор " + BUTTON),
                heard(r"вимк\.?")]),
-    ("space", [uk("увімк")]),
+    # Switched on, with the level meter's reading.
+    ("space", [uk("увімк, рівень 800")]),
     ("Tab", [heard(r"Частота 400 Гц\b.*")]),
     ("Tab", [heard(r"Частота 600 Гц\b.*")]),
     ("Tab", [heard(r"Частота 800 Гц\b.*")]),
-    ("space", [uk("800 Гц")]),
+    ("space", [uk("частота 800 Гц")]),
     ("Tab", [heard(r"Частота 1000 Гц\b.*")]),
     ("Tab", [heard(r"Рівень 1\b.*")]),
     ("Tab", [heard(r"Рівень 2\b.*")]),

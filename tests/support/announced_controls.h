@@ -16,7 +16,7 @@ struct AnnouncedControl {
 // Left to right under the generator's left screen, then under its right screen: the frequency
 // and level buttons as choices of their group, the switch telling its state and the microphone
 // its readings as their descriptions. Then the answer fields, named by the captions that label
-// them.
+// them, those in centimetres described so.
 inline constexpr AnnouncedControl kAnnouncedControls[] = {
     {"Button12", "Частота 400 Гц", "Выбрать частоту генератора", QAccessible::RadioButton},
     {"Button11", "Частота 600 Гц", "Выбрать частоту генератора", QAccessible::RadioButton},
@@ -28,10 +28,10 @@ inline constexpr AnnouncedControl kAnnouncedControls[] = {
     {"Button16", "Уровень 4", "Громкость генератора: амплитуда 4000", QAccessible::RadioButton},
     {"Button8", "Генератор", "выкл", QAccessible::Button},
     {"Img_polz", "Микрофон", "246 см, 828 см", QAccessible::Slider},
-    {"Ed_a", "Длина хода левой волны", "", QAccessible::EditableText},
-    {"Ed_b", "Длина хода правой волны", "", QAccessible::EditableText},
+    {"Ed_a", "Длина хода левой волны", "см", QAccessible::EditableText},
+    {"Ed_b", "Длина хода правой волны", "см", QAccessible::EditableText},
     {"Ed_v", "Номер максимума", "", QAccessible::EditableText},
-    {"Ed_o", "Длина волны", "", QAccessible::EditableText},
+    {"Ed_o", "Длина волны", "см", QAccessible::EditableText},
 };
 
 }  // namespace test_support

@@ -107,7 +107,8 @@ class Session:
     def start(self, command, **options):
         options.setdefault("stdout", open(os.path.join(self.work, "out.log"), "ab"))
         options.setdefault("stderr", subprocess.STDOUT)
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+        options.setdefault("env", self.env)
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
                                    preexec_fn=_die_with_parent, **options)
         self.processes.append(process)
         return process
@@ -162,9 +163,10 @@ class Session:
 
     # -- the program -----------------------------------------------------------------------
 
-    def start_program(self, program, title):
-        """Starts the program and gives its window the keyboard focus; its X window id."""
-        self.program = self.start([program])
+    def start_program(self, program, title, environment=None):
+        """Starts the program (with environment over the session's) and gives its window the
+        keyboard focus; its X window id."""
+        self.program = self.start([program], env=dict(self.env, **(environment or {})))
         window = wait_until("the program's window", lambda: self._window(title))
         wait_until("the window to take the focus", lambda: self.run(
             ["xdotool", "windowfocus", "--sync", window], timeout=5).returncode == 0)

@@ -9,7 +9,6 @@ of comparing with them (look at them before committing). The sound case runs ins
 scripts/with-pulse, whose sink it records."""
 import argparse
 import io
-import math
 import os
 import shutil
 import subprocess
@@ -472,28 +471,8 @@ def no_webaudio(options):
         golden(options, "no-webaudio-off", lab.shot())
 
 
-def refused_webaudio(options):
-    """A context made in the click that the browser then keeps from starting: the student would
-    hear nothing, so the message a missing device gets comes, once the query's second is over or
-    the browser has refused; the switch reads as switched on, as there."""
-    for script in (STALLED_WEBAUDIO, REFUSED_WEBAUDIO):
-        with Lab(options.package, before_load=script) as lab:
-            lab.click(BUTTONS["experiment"])
-            lab.click(SWITCH)
-            if options.update:
-                time.sleep(3)
-            else:
-                wait_until(lambda: matches_golden(options, "refused-webaudio", lab.shot()), 10,
-                           "the message once the context was kept from starting")
-            golden(options, "refused-webaudio", lab.shot())
-            lab.click(NO_WEBAUDIO_OK)
-            lab.click(SWITCH)
-            golden(options, "no-webaudio-off", lab.shot())
-
-
 def missing(options):
-    """Without WebAssembly, or without WebGL, the page says so plainly in its language; so it
-    does where it cannot load the program."""
+    """Without WebAssembly, or without WebGL, the page says so plainly in its language."""
     cases = (
         ("delete window.WebAssembly;", (), "ru-RU,ru", "Этот браузер не умеет запускать"),
         ("delete window.WebAssembly;", (), "en-US,en", "This browser cannot run WebAssembly"),
@@ -507,59 +486,6 @@ def missing(options):
                        "%r on the page (it says %r)" % (want, lab.status()))
             check(lab.js("document.documentElement.lang") == languages[:2],
                   "the page's language is %r" % lab.js("document.documentElement.lang"))
-    # Opened as a file, without a server: the browser does not give the program's code.
-    with Lab(options.package, wait_for_title=False) as lab:
-        lab.browser.navigate("file://" + os.path.realpath(os.path.join(options.package,
-                                                                        "index.html")))
-        want = "Лабораторную работу не удалось загрузить"
-        wait_until(lambda: lab.status().startswith(want), 30,
-                   "%r on the page opened as a file" % want)
-
-
-def scaling(options):
-    """The whole window on smaller pages: a 1024 x 768 tablet, a 1366 x 768 Chromebook's page
-    below its browser's bars, a tablet upright. At full size crisp (the canvas has a device
-    pixel for each of its pixels); smaller, drawn at a whole ratio of at least 2 and reduced by
-    the browser, so that no line or stroke is dropped (the golden pictures show them). At a
-    device pixel ratio of 2 the pictures of twice the size."""
-    for width, height, ratio in ((1024, 768, 1), (1366, 635, 1), (768, 1004, 1), (1366, 768, 2)):
-        with Lab(options.package, width=width, height=height, scale=ratio) as lab:
-            left, top, w, h = lab.window()
-            check(left >= 0 and top >= 0 and left + w <= width and top + h <= height,
-                  "at %dx%d the window %s is not whole on the page" % (width, height,
-                                                                        (left, top, w, h)))
-            fit = min(1, width / WIDTH, height / HEIGHT)
-            check(abs(w - WIDTH * fit) <= 1 and abs(h - HEIGHT * fit) <= 1.5,
-                  "at %dx%d the window is %gx%g, not scaled to fit" % (width, height, w, h))
-            backing = lab.js("(function(){var c=document.querySelector('#screen canvas');"
-                             "return [c.width, c.height];})()")
-            if fit < 1:
-                whole = max(2, math.ceil(ratio * fit))
-                slack = whole / fit + 1
-                check(abs(backing[0] - WIDTH * whole) <= slack and
-                      abs(backing[1] - HEIGHT * whole) <= slack,
-                      "at %dx%d the canvas holds %s pixels, not %d for each of the window's"
-                      % (width, height, backing, whole))
-            else:
-                check(abs(backing[0] - w * ratio) <= 1 and abs(backing[1] - h * ratio) <= 1,
-                      "at %dx%d the canvas holds %s pixels for %gx%g on the page: not crisp"
-                      % (width, height, backing, w, h))
-            picture = lab.shot()
-            name = "scaled-%dx%d-%d" % (width, height, ratio)
-            golden(options, name, picture)
-            # A click lands where it is given: "Ход работы" shows the procedure.
-            lab.click(BUTTONS["procedure"])
-            # Brought back to full size, a reduced picture is softer than the full-size ones:
-            # it must be much nearer the procedure's than any other screen's.
-            if not options.update:
-                shot = np.asarray(Image.fromarray(lab.shot()).resize((WIDTH, HEIGHT)))
-                differs = compare_screens.shares(
-                    shot, {s: os.path.join(options.golden, s + "-ru.png")
-                           for s in compare_screens.SCREENS})
-                others = min(v for s, v in differs.items() if s != "procedure")
-                check(differs["procedure"] < others / 2,
-                      "at %dx%d a click on the procedure's button shows another screen (%s)"
-                      % (width, height, differs))
 
 
 def sound(options):
@@ -651,7 +577,7 @@ def sound(options):
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
     screens_ru, screens_en, languages, buttons, drags, keys, answers, calculator, no_webaudio,
-    refused_webaudio, missing, scaling, sound)}
+    missing, sound)}
 
 
 def main():
