@@ -24,6 +24,11 @@ PR_SET_PDEATHSIG = 1
 WAIT_S = 30.0
 
 
+# Errors in Orca's log that come of Orca's own state, not of what a program sent: Orca 48 logs
+# this when an event comes before it has made any program's script the active one.
+ORCA_OWN_ERRORS = ("ERROR: Active script is None",)
+
+
 class Failure(Exception):
     """The session or a check failed; the message says why."""
 
@@ -295,7 +300,7 @@ class SpeechLog:
         self.orca_version = 0
         self.words_of_43 = False
         self.names = set()
-        self.caption = None
+        self.alert = False
         # Where the log stood at the last key.
         self.keyed = 0
         self.copy = open(copy, "w")
@@ -353,30 +358,29 @@ class SpeechLog:
         return self.said
 
     # Orca 48's words for what 43 says, in Russian and English: a push button is a button; a
-    # radio button's state is said with its name; a field's caption is followed by a colon and
-    # its text, which 43 says first, by whether it is selected; a panel has no full stop, and its labels come between
-    # its name and its role.
+    # radio button's state is said with its name; a field's caption is followed by a colon; a
+    # panel or a frame has no full stop, and a panel's labels come between its name and role; an
+    # alert's text after its name has no full stop.
     BUTTON = re.compile(r"(.+) (кнопка|button)\.")
     RADIO = re.compile(r"(.+?) ((?:не )?выбрано|(?:not )?selected) (радио-кнопка|radio button)\.")
     CAPTION = re.compile(r"(.+?) ?: (текст|text)\.")
-    SELECTED = re.compile(r"(\S+) (выделен|selected)\.")
-    PANEL = re.compile(r"(.+) (панель|panel)")
+    PANEL = re.compile(r"(.+) (панель|panel|рамка|frame)")
+
+    ALERT = re.compile(r"(тревога|alert) .+")
 
     def as_orca43(self, said):
         """What Orca 43 says for one utterance of Orca 48: one or more utterances."""
+        alert, self.alert = self.alert, bool(self.ALERT.fullmatch(said))
+        if alert and not said.endswith("."):
+            return [said + "."]
         if m := self.RADIO.fullmatch(said):
             return [f"{m[1]}.", f"{m[2]} {m[3]}"]
         if m := self.BUTTON.fullmatch(said):
             # A screen's panel is named as the button that shows it.
             self.names.add(m[1])
             return [f"{m[1]} {'нажимаемая кнопка' if m[2] == 'кнопка' else 'push button'}."]
-        caption, self.caption = self.caption, None
         if m := self.CAPTION.fullmatch(said):
-            self.caption = f"{m[1]} {m[2]}."
-            return [self.caption]
-        if m := self.SELECTED.fullmatch(said):
-            # 43 says a field's text before its caption, 48 after it: the caption again.
-            return [m[1]] + ([caption] if caption else [])
+            return [f"{m[1]} {m[2]}."]
         if m := self.PANEL.fullmatch(said):
             name = max((n for n in self.names if m[1] == n or m[1].startswith(n + " ")),
                        key=len, default=m[1])
