@@ -3,5 +3,6 @@
 #pragma once
 
 // Called at most once per query that found the context not yet running, when it has not started
-// within kDeviceQueryWaitMs or the browser refused to resume it. Null: nobody is told.
+// within the bound of sound_device_webaudio.cpp or the browser refused to resume it. Null: nobody
+// is told.
 void SetPlaybackRefusedHandler(void (*handler)());

@@ -9,7 +9,12 @@
 
 namespace {
 void (*RefusedHandler)() = nullptr;
-}
+
+// How long a context made or resumed in the click may take to start before the student is told
+// that there is no sound. Firefox took up to 1.9 s to start its stream on PulseAudio here, on a
+// busy machine; the desktop's device query waits a second.
+constexpr int kContextStartWaitMs = 5000;
+}  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void si_webaudio_refused() {
     if (RefusedHandler != nullptr)
@@ -54,5 +59,5 @@ EM_JS(int, si_webaudio_start, (int rate, int waitMs), {
 // clang-format on
 
 bool PlaybackDeviceAvailable() {
-    return si_webaudio_start(44100, kDeviceQueryWaitMs) != 0;
+    return si_webaudio_start(44100, kContextStartWaitMs) != 0;
 }

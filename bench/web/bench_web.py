@@ -1,19 +1,22 @@
 #!/usr/bin/python3
 """The web edition side by side, in one run and alternating, with its floor: the desktop
-benchmark's bare window of the same size built for the browser and packed with the same page.
-Each load is a first visit in a browser that is already running (a fresh one, whose GPU process
+benchmark's bare window of the same size built for the browser and packed with the same page,
+in each browser engine (Chromium, Firefox, WebKit; tests/support/browsers.py). Each load is a
+first visit in a browser that is already running (a fresh one, whose GPU process
 a blank WebGL page has started, as any page with graphics would have), with nothing of the lab
 cached, from 127.0.0.1 through scripts/serve-web, which sends the gzip copies:
-  - bytes: what came over the network for the page, its script and its code;
+  - bytes: what came over the network for the page, its script and its code (Chromium's
+    network log; in Firefox and WebKit the page's resource timing);
   - first paint: from navigation to the first frame the program draws;
   - first answer: from navigation to the first frame that answers a click, clicked again and
     again from the start (the lab: "Ход работы" shows the procedure; the floor turns grey).
 Then, as a school's network gives it (10 Mbit/s, 40 ms each way, the DevTools protocol's network
 conditions), the lab's first load and a reload from serve-web and from a plain static server
 (Python's http.server: no gzip, Last-Modified only), the service worker left out so that the
-reload is the server's own; and the single file over file:// against the folder from serve-web.
-Prints medians and the ratios, and the goals.
-    bench_web.py LAB_FOLDER FLOOR_FOLDER SINGLE_FILE [ROUNDS]"""
+reload is the server's own; and the single file over file:// against the folder from serve-web,
+both in Chromium. Prints medians and the ratios, and the goals. Firefox and WebKit need an X
+display (scripts/bench-web runs this inside scripts/with-xorg).
+    bench_web.py LAB_FOLDER FLOOR_FOLDER SINGLE_FILE [ROUNDS [ENGINE...]]"""
 import glob
 import os
 import re
@@ -25,7 +28,8 @@ import time
 HERE = os.path.dirname(os.path.realpath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "tests", "support"))
-from devtools import Browser, BrowserError, wait_until  # noqa: E402
+from browsers import ENGINES, BrowserError, open_browser, wait_until  # noqa: E402
+from devtools import Browser  # noqa: E402
 
 WIDTH, HEIGHT = 992, 669
 
@@ -66,15 +70,21 @@ TARGETS = {
 }
 
 
-# A page that makes a WebGL context, so that the browser's GPU process is up.
-WARM_UP = ("data:text/html,<canvas id=c></canvas><script>"
-           "document.getElementById('c').getContext('webgl2');document.title='ready'</script>")
+# Run in a blank page (Firefox opens no data: page for its driver): makes a WebGL context, so
+# that the browser's GPU process is up.
+WARM_UP = "!!document.createElement('canvas').getContext('webgl2')"
 
 
 def warm_up(browser):
-    browser.navigate(WARM_UP)
-    wait_until(lambda: browser.evaluate("document.title") == "ready", 30,
-               "the browser's GPU process")
+    browser.navigate("about:blank")
+    wait_until(lambda: browser.evaluate("location.href") == "about:blank", 30, "a blank page")
+    if not browser.evaluate(WARM_UP):
+        raise BrowserError("no WebGL in a blank page")
+
+
+# What came over the network for the page, as its resource timing tells it.
+TRANSFERRED = ("(function(){var n=0;performance.getEntries().forEach(function(e){"
+               "if(e.transferSize)n+=e.transferSize;});return n;})()")
 
 
 def serve(folder):
@@ -86,18 +96,19 @@ def serve(folder):
     return server, url
 
 
-def load(url, target):
+def load(engine, url, target):
     """One first visit: (bytes, first paint ms, first answer ms)."""
     probe = PROBE + "window.__watch = %s;" % list(target["watch"])
-    with Browser(1024, 768, before_load=probe) as browser:
-        browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
+    with open_browser(engine, 1024, 768, before_load=probe) as browser:
+        if engine == "chromium":
+            browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
         warm_up(browser)
         browser.navigate(url)
         end = time.monotonic() + 30
         while True:
             state = browser.evaluate("(function(){var c=document.querySelector('#screen canvas');"
-                                     "var b=c&&c.getBoundingClientRect();"
-                                     "return [window.__bench.firstDraw, window.__bench.answered,"
+                                     "var b=c&&c.getBoundingClientRect(),w=window.__bench;"
+                                     "return [w?w.firstDraw:-1, w?w.answered:-1,"
                                      "b?b.left:-1,b?b.top:-1];})()")
             if state[1] >= 0:
                 break
@@ -108,10 +119,11 @@ def load(url, target):
                 browser.click(x, y)
             else:
                 time.sleep(0.01)
+        time.sleep(0.3)
+        if engine != "chromium":
+            return browser.evaluate(TRANSFERRED), state[0], state[1]
         browser.pump(0.3)
-        finished = [e for e in browser.events if e["method"] == "Network.loadingFinished"]
-        bytes_in = sum(e["params"]["encodedDataLength"] for e in finished)
-        return bytes_in, state[0], state[1]
+        return received(browser), state[0], state[1]
 
 
 # A school's network: 10 Mbit/s each way, 40 ms of latency.
@@ -175,18 +187,18 @@ def folder_bytes(folder):
                if os.path.isfile(f) and not f.endswith((".gz", "-web.html")))
 
 
-def side_by_side(servers, rounds):
+def side_by_side(servers, rounds, engine):
     results = {"lab": [], "floor": []}
     for r in range(rounds):
         for name in (("lab", "floor") if r % 2 == 0 else ("floor", "lab")):
-            results[name].append(load(servers[name][1], TARGETS[name]))
+            results[name].append(load(engine, servers[name][1], TARGETS[name]))
             b, p, a = results[name][-1]
-            print("round %d %-5s %9d bytes  first paint %6.0f ms  first answer %6.0f ms"
-                  % (r + 1, name, b, p, a), flush=True)
+            print("%-8s round %d %-5s %9d bytes  first paint %6.0f ms  first answer %6.0f ms"
+                  % (engine, r + 1, name, b, p, a), flush=True)
     median = {name: [statistics.median(v[i] for v in results[name]) for i in range(3)]
               for name in results}
     print()
-    print("%-22s %12s %12s %7s" % ("median", "lab", "floor", "ratio"))
+    print("%-22s %12s %12s %7s" % (engine + ", median", "lab", "floor", "ratio"))
     for i, what in enumerate(("bytes (gzip)", "first paint (ms)", "first answer (ms)")):
         lab, floor = median["lab"][i], median["floor"][i]
         print("%-22s %12.0f %12.0f %7.2f" % (what, lab, floor, lab / floor))
@@ -239,22 +251,28 @@ def main():
         sys.exit(__doc__)
     lab_folder, floor_folder, single = sys.argv[1], sys.argv[2], sys.argv[3]
     rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 7
+    engines = sys.argv[5:] or list(ENGINES)
     servers = {}
+    medians = {}
     try:
         for name, folder in (("lab", lab_folder), ("floor", floor_folder)):
             servers[name] = serve(folder)
-        median = side_by_side(servers, rounds)
+        for engine in engines:
+            medians[engine] = side_by_side(servers, rounds, engine)
+            print()
         school = at_school(lab_folder, servers["lab"][1], max(1, rounds // 2))
         single_against_folder(single, lab_folder, servers["lab"][1], max(1, rounds // 2))
     finally:
         for server, _ in servers.values():
             server.terminate()
-    paint_ratio = median["lab"][1] / median["floor"][1]
     print()
-    print("goal: first paint within 1.5 x the floor's: %.2f x, %s" %
-          (paint_ratio, "met" if paint_ratio <= 1.5 else "NOT met"))
-    print("goal: first paint under 1 s: %.0f ms, %s" %
-          (median["lab"][1], "met" if median["lab"][1] < 1000 else "NOT met"))
+    for engine, m in medians.items():
+        for i, what in ((1, "first paint"), (2, "first answer")):
+            ratio = m["lab"][i] / m["floor"][i]
+            print("goal (%s): %s within 1.5 x the floor's: %.2f x, %s" %
+                  (engine, what, ratio, "met" if ratio <= 1.5 else "NOT met"))
+        print("goal (%s): first paint under 1 s: %.0f ms, %s" %
+              (engine, m["lab"][1], "met" if m["lab"][1] < 1000 else "NOT met"))
     print("goal: a first load moves under 4 MB: %.2f MB, %s" %
           (school[0] / 1e6, "met" if school[0] < 4e6 else "NOT met"))
     print("goal: a reload from serve-web moves under 10 kB: %.1f kB, %s" %

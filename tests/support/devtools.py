@@ -1,11 +1,7 @@
-"""Headless Chromium driven over the DevTools protocol, for the web edition's tests and its
-benchmark: one browser with one page, input as a user gives it (mouse, touch, keys), scripts run
-in the page, screenshots. Every wait has a bound; a browser that does not answer in time is a
-failure with a reason.
-
-    with Browser(width=1024, height=768) as browser:
-        browser.navigate(url)
-"""
+"""Headless Chromium driven over the DevTools protocol, behind the interface of browsers.py
+(open_browser("chromium", ...)): one browser with one page, input as a user gives it (mouse,
+touch, keys), scripts run in the page, screenshots, the console. call() speaks the protocol
+itself, for what only Chromium tells (the bytes of each load, for the benchmark)."""
 import base64
 import json
 import os
@@ -16,27 +12,22 @@ import time
 
 import websocket
 
-from polling import poll
+import browsers
+from browsers import BrowserError, wait_until
 
 CHROMIUM = "/usr/bin/chromium"
 
 
-class BrowserError(Exception):
-    pass
+class Chromium(browsers.Browser):
+    engine = "chromium"
+    has_touch = True
 
-
-def wait_until(condition, seconds, what, step=0.05):
-    """Polls condition() until it is true; fails after `seconds` saying what it waited for."""
-    value = poll(condition, seconds, step)
-    if not value:
-        raise BrowserError("waited %g s in vain for %s" % (seconds, what))
-    return value
-
-
-class Browser:
-    def __init__(self, width=1024, height=768, scale=1, args=(), env=None, before_load=None):
-        """A browser whose page has a viewport of width x height CSS pixels at device pixel
-        ratio `scale`. before_load: a script run in every document before its own scripts."""
+    def __init__(self, width=1024, height=768, scale=1, languages="ru-RU,ru", before_load="",
+                 env=None, webgl=True, args=()):
+        """args: Chromium's own switches besides these."""
+        args = (["--accept-lang=" + languages] if languages else []) + list(args)
+        if not webgl:
+            args += ["--disable-webgl", "--disable-3d-apis"]
         if not os.access(CHROMIUM, os.X_OK):
             raise BrowserError("no %s (Debian package chromium)" % CHROMIUM)
         self.profile = tempfile.mkdtemp(prefix="devtools-")
@@ -49,9 +40,9 @@ class Browser:
             "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
             "--window-size=%d,%d" % (width, height),
         ] + list(args) + ["about:blank"]
+        self.log = open(os.path.join(self.profile, "stderr.log"), "w+b")
         self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                        env=env)
+                                        stdout=subprocess.DEVNULL, stderr=self.log, env=env)
         self.next_id = 0
         self.events = []
         self.socket = None
@@ -61,8 +52,9 @@ class Browser:
                        (os.path.exists(port_file) and open(port_file).read().count("\n") >= 1),
                        30, "Chromium to open its DevTools port")
             if self.process.poll() is not None:
+                self.log.seek(0)
                 raise BrowserError("Chromium ended at start: %s" %
-                                   self.process.stderr.read().decode(errors="replace")[-2000:])
+                                   self.log.read().decode(errors="replace")[-2000:])
             port, path = open(port_file).read().split("\n")[:2]
             self.socket = websocket.create_connection("ws://127.0.0.1:%s%s" % (port, path),
                                                       timeout=30, suppress_origin=True)
@@ -71,7 +63,7 @@ class Browser:
             self.session = self.call("Target.attachToTarget",
                                      {"targetId": target, "flatten": True},
                                      session=False)["sessionId"]
-            for domain in ("Page", "Runtime", "Network"):
+            for domain in ("Page", "Runtime", "Network", "Log"):
                 self.call(domain + ".enable")
             self.call("Emulation.setDeviceMetricsOverride",
                       {"width": width, "height": height, "deviceScaleFactor": scale,
@@ -81,12 +73,6 @@ class Browser:
         except Exception:
             self.close()
             raise
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 
     def close(self):
         if self.socket is not None:
@@ -102,6 +88,7 @@ class Browser:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait(10)
+        self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     # ---- the protocol
@@ -159,45 +146,51 @@ class Browser:
         self.call("Page.navigate", {"url": url})
 
     def screenshot(self, x=None, y=None, width=None, height=None, scale=1):
-        """A PNG of the viewport, or of the given rectangle of CSS pixels."""
+        """A PNG of the viewport, or of the given rectangle of CSS pixels, in device pixels (or
+        at `scale` of them)."""
         params = {"format": "png"}
         if x is not None:
             params["clip"] = {"x": x, "y": y, "width": width, "height": height, "scale": scale}
         return base64.b64decode(self.call("Page.captureScreenshot", params)["data"])
 
+    def engine_console_errors(self):
+        self.pump()
+        said = []
+        for e in self.events:
+            p = e["params"]
+            if e["method"] == "Runtime.exceptionThrown":
+                d = p["exceptionDetails"]
+                said.append("exception: " + d.get("exception", {}).get("description",
+                                                                       d.get("text", "")))
+            elif e["method"] == "Log.entryAdded" and p["entry"]["level"] == "error":
+                said.append("log: %s (%s)" % (p["entry"]["text"], p["entry"].get("url", "")))
+        return said
+
     # ---- input, in CSS pixels of the viewport
+
+    BUTTONS = {"left": 1, "right": 2}
+
+    def pointer(self, kind, x, y, button="left"):
+        if kind == "move":
+            self.mouse("mouseMoved", x, y, button=self.held or "none",
+                       buttons=self.BUTTONS.get(self.held, 0))
+            return
+        self.held = button if kind == "down" else None
+        self.mouse("mousePressed" if kind == "down" else "mouseReleased", x, y, button=button,
+                   buttons=self.BUTTONS[button] if kind == "down" else 0)
+
+    held = None
 
     def mouse(self, kind, x, y, button="left", buttons=1):
         self.call("Input.dispatchMouseEvent",
                   {"type": kind, "x": x, "y": y, "button": button, "buttons": buttons,
                    "clickCount": 1 if kind in ("mousePressed", "mouseReleased") else 0})
 
-    def click(self, x, y):
-        self.mouse("mouseMoved", x, y, button="none", buttons=0)
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseReleased", x, y, buttons=0)
-
-    def drag(self, points):
-        """Presses at the first point, moves through the others, releases at the last."""
-        (x, y) = points[0]
-        self.mouse("mouseMoved", x, y, button="none", buttons=0)
-        self.mouse("mousePressed", x, y)
-        for (x, y) in points[1:]:
-            self.mouse("mouseMoved", x, y)
-        self.mouse("mouseReleased", x, y, buttons=0)
-
-    def touch_drag(self, points):
-        """One finger: down at the first point, through the others, up at the last."""
-        def touch(kind, at):
-            self.call("Input.dispatchTouchEvent",
-                      {"type": kind,
-                       "touchPoints": [] if at is None else
-                       [{"x": at[0], "y": at[1], "id": 1, "radiusX": 4, "radiusY": 4,
-                         "force": 1}]})
-        touch("touchStart", points[0])
-        for at in points[1:]:
-            touch("touchMove", at)
-        touch("touchEnd", None)
+    def touch(self, kind, x, y):
+        self.call("Input.dispatchTouchEvent",
+                  {"type": {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}[kind],
+                   "touchPoints": [] if kind == "up" else
+                   [{"x": x, "y": y, "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]})
 
     KEYS = {
         "Tab": (9, "Tab"), "Enter": (13, "Enter"), "Escape": (27, "Escape"),
@@ -207,7 +200,6 @@ class Browser:
     }
 
     def key(self, key, shift=False):
-        """A key with a name (Tab, ArrowLeft, ...) or one character, pressed and released."""
         modifiers = 8 if shift else 0
         if key in self.KEYS:
             code, name = self.KEYS[key]
@@ -228,6 +220,11 @@ class Browser:
         up.pop("unmodifiedText", None)
         self.call("Input.dispatchKeyEvent", up)
 
-    def type(self, text):
-        for c in text:
-            self.key(c)
+
+class Browser(Chromium):
+    """Chromium with its own switches given whole, for the cases and benchmarks that use what
+    only Chromium has (network conditions, service workers, the manifest, device metrics)."""
+
+    def __init__(self, width=1024, height=768, scale=1, args=(), env=None, before_load=None):
+        super().__init__(width, height, scale, languages=None, before_load=before_load or "",
+                         env=env, args=args)

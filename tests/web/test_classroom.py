@@ -720,8 +720,9 @@ def sound_refused(options):
             with Page(url, before_load=script) as lab:
                 lab.click(BUTTONS["experiment"])
                 lab.click(SWITCH)
+                # A context kept from starting is given five seconds (Firefox may take two).
                 wait_until(lambda: lab.announced() == "Ошибка аудиоустройства. Генератор выключен",
-                           5, "the error to be said (the page says %r)" % lab.announced())
+                           10, "the error to be said (the page says %r)" % lab.announced())
                 lab.settle()
                 golden(options, "refused-webaudio", lab.shot())
                 lab.click(NO_WEBAUDIO_OK)

@@ -1,14 +1,19 @@
 #!/usr/bin/python3
-"""The web edition in a real browser: headless Chromium over the DevTools protocol, against the
-packed folder served on 127.0.0.1 by scripts/serve-web, as a pupil's browser would load it.
+"""The web edition in a real browser, against the packed folder served on 127.0.0.1 by
+scripts/serve-web, as a pupil's browser would load it: Chromium, Firefox or WebKit, each driven
+the way its own test tools drive it (tests/support/browsers.py).
 
-    test_web.py --package FOLDER --tools DIR --golden DIR [--update] CASE
+    test_web.py --engine ENGINE --package FOLDER --tools DIR --golden DIR [--update] CASE
 
-CASE is one of the functions named in CASES below. --update writes the golden pictures instead
-of comparing with them (look at them before committing). The sound case runs inside
-scripts/with-pulse, whose sink it records."""
+CASE is one of the functions named in CASES below; each runs the same in every engine. A case's
+page must leave nothing in the console, unless the case breaks the browser on purpose. --update
+writes the golden pictures instead of comparing with them (look at them before committing). The
+sound cases run inside scripts/with-pulse, whose sink they record; Firefox and WebKit inside
+scripts/with-xorg."""
 import argparse
+import glob
 import io
+import math
 import os
 import shutil
 import subprocess
@@ -22,7 +27,7 @@ from PIL import Image
 HERE = os.path.dirname(os.path.realpath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "tests", "support"))
-from devtools import Browser, BrowserError, wait_until  # noqa: E402
+from browsers import ENGINES, BrowserError, has_touch, open_browser, wait_until  # noqa: E402
 import compare_screens  # noqa: E402
 
 WIDTH, HEIGHT = 992, 669
@@ -33,7 +38,7 @@ BLOCK = 2048 / 44100
 # blocks at, the silences it sets and the times of pointer releases, all in the context's time.
 PROBE = r"""
 window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [], context: null,
-                progress: []};
+                progress: [], path: "", played: [], stops: [], stopsHeard: [], stalls: 0};
 (function () {
   var lab = window.__lab;
   [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(function (gl) {
@@ -55,11 +60,36 @@ window.__lab = {draws: 0, firstDraw: -1, blocks: [], silences: [], releases: [],
   var make = Native.prototype.createScriptProcessor;
   Native.prototype.createScriptProcessor = function () {
     var node = make.apply(this, arguments);
+    lab.path = "script-processor";
     node.addEventListener("audioprocess", function (e) {
       lab.blocks.push({plays: e.playbackTime, made: e.target.context.currentTime});
     });
     return node;
   };
+  // The worklet's path: what its processor says of each block, and the stop requests.
+  var Worklet = window.AudioWorkletNode;
+  if (Worklet) {
+    window.AudioWorkletNode = class extends Worklet {
+      constructor(context, name, options) {
+        super(context, name, options);
+        lab.path = "worklet";
+        this.port.addEventListener("message", function (e) {
+          var m = e.data;
+          if (m.stopped)
+            lab.stopsHeard.push(m.frame / context.sampleRate);
+          else
+            lab.played.push({began: m.began, frame: m.frame, least: m.least,
+                             starved: m.starved, dropped: !!m.dropped, ended: !!m.ended});
+        });
+        var port = this.port, post = port.postMessage;
+        port.postMessage = function (m) {
+          if (m && m.stop)
+            lab.stops.push(context.currentTime);
+          return post.apply(port, arguments);
+        };
+      }
+    };
+  }
   var set = AudioParam.prototype.setValueAtTime;
   AudioParam.prototype.setValueAtTime = function (value, when) {
     lab.silences.push({value: value, when: when, at: lab.context ? lab.context.currentTime : -1});
@@ -125,9 +155,13 @@ def check(condition, message):
 
 class Lab:
     """The packed folder on a server of its own, and a browser that has loaded the lab."""
+    quiet = False
 
-    def __init__(self, package, width=1024, height=768, scale=1, languages="ru-RU,ru",
-                 before_load="", wait_for_title=True, args=(), env=None):
+    def __init__(self, options, width=1024, height=768, scale=1, languages="ru-RU,ru",
+                 before_load="", wait_for_title=True, webgl=True, env=None, quiet=True):
+        """quiet: the console must hold no error when the lab closes."""
+        package = options.package
+        self.quiet = quiet
         self.server = subprocess.Popen(
             [os.path.join(TOP, "scripts", "serve-web"), package, "--port", "0", "--quiet"],
             stdout=subprocess.PIPE, text=True)
@@ -135,9 +169,8 @@ class Lab:
         try:
             self.url = self.server.stdout.readline().strip()
             check(self.url.startswith("http://127.0.0.1:"), "serve-web gave no address")
-            self.browser = Browser(width, height, scale,
-                                   args=["--accept-lang=" + languages] + list(args),
-                                   env=env, before_load=PROBE + before_load)
+            self.browser = open_browser(options.engine, width, height, scale, languages,
+                                        PROBE + before_load, env, webgl)
             self.started = time.monotonic()
             self.browser.navigate(self.url)
             if wait_for_title:
@@ -151,14 +184,20 @@ class Lab:
     def close(self):
         if self.browser:
             self.browser.close()
+            self.browser = None
         self.server.terminate()
         self.server.wait(10)
 
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
-        self.close()
+    def __exit__(self, kind, *exc):
+        try:
+            if kind is None and self.quiet:
+                errors = self.browser.console_errors()
+                check(not errors, "the console holds errors: %s" % errors)
+        finally:
+            self.close()
 
     def js(self, expression):
         return self.browser.evaluate(expression)
@@ -197,8 +236,11 @@ class Lab:
 
     def shot(self):
         """The window as the screen shows it, in device pixels."""
-        left, top, width, height = self.window()
-        png = self.browser.screenshot(left, top, width, height, scale=1)
+        # Engines put a canvas at half a pixel on the nearest whole one, the screenshot's box
+        # may not: take it where the canvas is drawn.
+        ratio = self.js("window.devicePixelRatio")
+        left, top, width, height = (math.floor(v * ratio + 0.5) / ratio for v in self.window())
+        png = self.browser.screenshot(left, top, width, height)
         return np.asarray(Image.open(io.BytesIO(png)).convert("RGB"))
 
     def status(self):
@@ -226,26 +268,53 @@ def without_meter(picture):
     return picture
 
 
+def differing_share(path, picture):
+    want = np.asarray(Image.open(path).convert("RGB"))
+    if want.shape != picture.shape:
+        return 1.0
+    return (np.abs(want.astype(int) - picture.astype(int)).max(axis=2) > 16).mean()
+
+
+def engine_of(options):
+    return getattr(options, "engine", "chromium")
+
+
+def golden_path(options, name):
+    """The engine's own golden picture NAME where it has one, else Chromium's."""
+    own = os.path.join(options.golden, engine_of(options), name + ".png")
+    return own if os.path.exists(own) else os.path.join(options.golden, name + ".png")
+
+
 def golden(options, name, picture):
-    """Compares with the golden picture NAME.png, or writes it with --update."""
-    path = os.path.join(options.golden, name + ".png")
+    """Compares with the golden picture NAME.png, or writes it with --update. An engine that
+    draws the same screen otherwise than Chromium (another placing of the canvas on the page,
+    other glyph edges) has its own picture of it in a folder of its name, which --update in that
+    engine writes only where Chromium's does not match."""
+    common = os.path.join(options.golden, name + ".png")
+    own = os.path.join(options.golden, engine_of(options), name + ".png")
     picture = without_meter(picture)
     if options.update:
+        if engine_of(options) == "chromium":
+            path = common
+        elif os.path.exists(common) and differing_share(common, picture) <= 0.0005:
+            if os.path.exists(own):
+                os.remove(own)
+            return
+        else:
+            path = own
+            os.makedirs(os.path.dirname(own), exist_ok=True)
         Image.fromarray(picture).save(path, optimize=True)
         print("wrote", path)
         return
+    path = golden_path(options, name)
     check(os.path.exists(path), "no golden picture %s (make it with --update)" % path)
-    want = np.asarray(Image.open(path).convert("RGB"))
-    check(want.shape == picture.shape,
-          "%s: the picture is %s, the golden one %s" % (name, picture.shape, want.shape))
-    differs = np.abs(want.astype(int) - picture.astype(int)).max(axis=2) > 16
-    share = differs.mean()
+    share = differing_share(path, picture)
     if share > 0.0005:
         keep = os.environ.get("SI_KEEP")
         if keep:
             Image.fromarray(picture).save(os.path.join(keep, name + ".png"))
-        raise Failure("%s differs from its golden picture in %.2f %% of its pixels"
-                      % (name, share * 100))
+        raise Failure("%s differs from its golden picture %s in %.2f %% of its pixels"
+                      % (name, os.path.relpath(path, options.golden), share * 100))
 
 
 def matches_golden(options, name, picture):
@@ -258,7 +327,12 @@ def matches_golden(options, name, picture):
 
 def same(a, b, what):
     a, b = without_meter(a), without_meter(b)
-    check(a.shape == b.shape and np.array_equal(a, b), "%s differ" % what)
+    if not (a.shape == b.shape and np.array_equal(a, b)):
+        keep = os.environ.get("SI_KEEP")
+        if keep:
+            for n, picture in (("a", a), ("b", b)):
+                Image.fromarray(picture).save(os.path.join(keep, "%s-%s.png" % (what, n)))
+        raise Failure("%s differ" % what)
 
 
 def panel(picture):
@@ -272,7 +346,7 @@ def screens(options, language):
     """The three screens against the web edition's golden pictures, and against the desktop's
     pictures of them, cell by cell: the same layout, nothing cut or moved."""
     languages = "en-US,en" if language == "en" else "ru-RU,ru"
-    with Lab(options.package, languages=languages) as lab:
+    with Lab(options, languages=languages) as lab:
         check(lab.title() == (EN_TITLE if language == "en" else RU_TITLE),
               "the page's title is %r" % lab.title())
         check(lab.js("document.documentElement.lang") == language,
@@ -304,19 +378,24 @@ def screens_en(options):
 
 def languages(options):
     """The page's language and the program's edition follow navigator.languages: English where
-    English comes before Russian."""
-    for accept, want in (("en-US,ru", "en"), ("ru,en-US", "ru"), ("de-DE,en", "en"),
-                         ("fr-FR", "ru")):
-        with Lab(options.package, languages=accept) as lab:
+    English comes before Russian. An engine that gives the page only the first of the user's
+    languages (WebKit) is held to the rule for what it gives."""
+    for accept in ("en-US,ru", "ru,en-US", "de-DE,en", "fr-FR"):
+        with Lab(options, languages=accept) as lab:
+            given = lab.js("navigator.languages")
+            check(given and given[0].split("-")[0] == accept.split(",")[0].split("-")[0],
+                  "with %s the page's languages are %s" % (accept, given))
+            codes = [g.lower().split("-")[0] for g in given] + ["ru"]
+            want = next(c for c in codes if c in ("en", "ru"))
             check(lab.js("document.documentElement.lang") == want and
                   lab.title() == (EN_TITLE if want == "en" else RU_TITLE),
-                  "with %s the page is %r, %r" % (accept, lab.js("document.documentElement.lang"),
+                  "with %s the page is %r, %r" % (given, lab.js("document.documentElement.lang"),
                                                    lab.title()))
 
 
 def buttons(options):
     """Every bottom button: the screens, the calculator, and closing."""
-    with Lab(options.package) as lab:
+    with Lab(options) as lab:
         title = lab.shot()
         lab.click(BUTTONS["procedure"])
         procedure = lab.shot()
@@ -341,28 +420,17 @@ def drag_to_middle(lab, touch):
     start = lab.at(MIC_GRAB)
     end = lab.at((MIC_GRAB[0] + MIDDLE_MAXIMUM_LEFT - 100, MIC_GRAB[1]))
     steps = [(start[0] + (end[0] - start[0]) * k / 20, start[1]) for k in range(21)]
-    b = lab.browser
-    if touch:
-        def finger(kind, at):
-            b.call("Input.dispatchTouchEvent",
-                   {"type": kind, "touchPoints": [] if at is None else
-                    [{"x": at[0], "y": at[1], "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]})
-        finger("touchStart", steps[0])
-        for at in steps[1:]:
-            finger("touchMove", at)
-        lab.settle()
-        during = lab.shot()
-        scrolled = lab.js("[window.scrollX, window.scrollY, window.visualViewport.scale]")
-        finger("touchEnd", None)
-        check(scrolled == [0, 0, 1], "the page scrolled or zoomed during the drag: %s" % scrolled)
-    else:
-        b.mouse("mouseMoved", *steps[0], button="none", buttons=0)
-        b.mouse("mousePressed", *steps[0])
-        for at in steps[1:]:
-            b.mouse("mouseMoved", *at)
-        lab.settle()
-        during = lab.shot()
-        b.mouse("mouseReleased", *steps[-1], buttons=0)
+    move = lab.browser.touch if touch else lab.browser.pointer
+    if not touch:
+        move("move", *steps[0])
+    move("down", *steps[0])
+    for at in steps[1:]:
+        move("move", *at)
+    lab.settle()
+    during = lab.shot()
+    scrolled = lab.js("[window.scrollX, window.scrollY, window.visualViewport.scale]")
+    move("up", *steps[-1])
+    check(scrolled == [0, 0, 1], "the page scrolled or zoomed during the drag: %s" % scrolled)
     lab.settle()
     return during, lab.shot()
 
@@ -371,8 +439,8 @@ def drags(options):
     """A mouse drag and a touch drag of the microphone to the middle maximum, generator on: the
     same readings ("472", "472", "0") and the same rays."""
     pictures = {}
-    for touch in (False, True):
-        with Lab(options.package) as lab:
+    for touch in (False, True) if has_touch(options.engine) else (False,):
+        with Lab(options) as lab:
             lab.click(BUTTONS["experiment"])
             lab.click(SWITCH)
             during, after = drag_to_middle(lab, touch)
@@ -381,15 +449,16 @@ def drags(options):
             check(said == "Микрофон: 472 см, 472 см, максимум 0, уровень 2000",
                   "after the %s drag the page announces %r" % ("touch" if touch else "mouse", said))
             pictures[touch] = (during, after)
-    same(pictures[False][0], pictures[True][0], "the rays of a mouse and a touch drag")
-    same(pictures[False][1], pictures[True][1], "the readings after a mouse and a touch drag")
+    if True in pictures:
+        same(pictures[False][0], pictures[True][0], "the rays of a mouse and a touch drag")
+        same(pictures[False][1], pictures[True][1], "the readings after a mouse and a touch drag")
     golden(options, "drag-during", pictures[False][0])
     golden(options, "drag-after", pictures[False][1])
 
 
 def keys(options):
     """The microphone's keys move it as a drag does; the readings are announced."""
-    with Lab(options.package) as lab:
+    with Lab(options) as lab:
         lab.click(BUTTONS["experiment"])
         lab.click(SWITCH)
         wait_until(lambda: lab.announced() == "Генератор включён", 5,
@@ -413,7 +482,7 @@ def keys(options):
 
 def answers(options):
     """The answer sheet: typing (a point becomes a comma, a letter is refused), Check, Reset."""
-    with Lab(options.package) as lab:
+    with Lab(options) as lab:
         lab.click(BUTTONS["experiment"])
         # Reset first, so that both pictures show its focus frame.
         lab.click(RESET)
@@ -425,21 +494,22 @@ def answers(options):
         wait_until(lambda: lab.announced() == "Длина волны по расчёту: 82,50 см", 5,
                    "the Check result (the page says %r)" % lab.announced())
         golden(options, "answers", lab.shot())
-        # The field's context menu, in Russian from Qt's own texts compiled in.
-        b = lab.browser
-        b.mouse("mousePressed", *lab.at(ED_O), button="right", buttons=2)
-        b.mouse("mouseReleased", *lab.at(ED_O), button="right", buttons=0)
-        lab.settle()
-        golden(options, "context-menu", lab.shot())
-        lab.browser.key("Escape")
-        lab.settle()
+        # The field's context menu, in Russian from Qt's own texts compiled in. Not in WebKit:
+        # its driver presses the right button and never lets it go (the page gets no pointerup,
+        # and no later click).
+        if options.engine != "webkit":
+            lab.browser.click(*lab.at(ED_O), button="right")
+            lab.settle()
+            golden(options, "context-menu", lab.shot())
+            lab.browser.key("Escape")
+            lab.settle()
         lab.click(RESET)
         same(lab.shot(), empty, "the answer sheet after Reset and at start")
 
 
 def calculator(options):
     """The calculator opens and computes, by its keys and by the keyboard."""
-    with Lab(options.package) as lab:
+    with Lab(options) as lab:
         lab.click(BUTTONS["calculator"])
         golden(options, "calculator-open", lab.shot())
         for name in ("1", "2", "+", "3", "0", "="):
@@ -461,7 +531,7 @@ CALCULATOR_KEYS = {key: (762 + 58 * column, 280 + 42 * row) for key, (column, ro
 
 def no_webaudio(options):
     """A browser without WebAudio: switching on shows the message, the switch reads "выкл"."""
-    with Lab(options.package, before_load=NO_WEBAUDIO) as lab:
+    with Lab(options, before_load=NO_WEBAUDIO) as lab:
         lab.click(BUTTONS["experiment"])
         lab.click(SWITCH)
         golden(options, "no-webaudio", lab.shot())
@@ -474,25 +544,62 @@ def no_webaudio(options):
 def missing(options):
     """Without WebAssembly, or without WebGL, the page says so plainly in its language."""
     cases = (
-        ("delete window.WebAssembly;", (), "ru-RU,ru", "Этот браузер не умеет запускать"),
-        ("delete window.WebAssembly;", (), "en-US,en", "This browser cannot run WebAssembly"),
-        ("", ("--disable-webgl", "--disable-3d-apis"), "ru-RU,ru", "Этот браузер не даёт WebGL"),
-        ("", ("--disable-webgl", "--disable-3d-apis"), "en-US,en", "This browser gives no WebGL"),
+        ("delete window.WebAssembly;", True, "ru-RU,ru", "Этот браузер не умеет запускать"),
+        ("delete window.WebAssembly;", True, "en-US,en", "This browser cannot run WebAssembly"),
+        ("", False, "ru-RU,ru", "Этот браузер не даёт WebGL"),
+        ("", False, "en-US,en", "This browser gives no WebGL"),
     )
-    for script, args, languages, want in cases:
-        with Lab(options.package, languages=languages, before_load=script, args=args,
-                 wait_for_title=False) as lab:
+    for script, webgl, languages, want in cases:
+        with Lab(options, languages=languages, before_load=script, webgl=webgl,
+                 wait_for_title=False, quiet=False) as lab:
             wait_until(lambda: lab.status().startswith(want), 30,
                        "%r on the page (it says %r)" % (want, lab.status()))
             check(lab.js("document.documentElement.lang") == languages[:2],
                   "the page's language is %r" % lab.js("document.documentElement.lang"))
 
 
-def sound(options):
-    """The tone through a private PulseAudio sink at 44.1 kHz, compared sample for sample with
-    FillToneBlock for more than 60 s: 400 Hz at level 1000, then 600 Hz, then level 2000; the
-    stop within one block plus 5 ms of the request."""
-    check(os.environ.get("SI_SOUND_KIND") == "pulse", "no sound server (run inside scripts/with-pulse)")
+def single_file(options):
+    """The single file opened from a file, as a pupil opens it from a USB stick: the lab starts,
+    its tone plays through the worklet, and the console holds no error. (Not in WebKit, whose
+    driver cannot put the test's scripts first in a page from a file.)"""
+    found = glob.glob(os.path.join(options.package, "*-web.html"))
+    check(len(found) == 1, "the folder holds no single file (%s)" % found)
+    with Lab(options, wait_for_title=False) as lab:
+        # (Firefox lets its driver open a file only from a blank page.)
+        lab.browser.navigate("about:blank")
+        wait_until(lambda: lab.js("location.href") == "about:blank", 10, "a blank page")
+        lab.browser.navigate("file://" + os.path.realpath(found[0]))
+        wait_until(lambda: lab.title() == RU_TITLE, 60, "the lab to start from the file")
+        lab.settle()
+        lab.click(BUTTONS["experiment"])
+        lab.click(SWITCH, settle=False)
+        wait_until(lambda: lab.js("window.__lab.played.length") > 2, 10, "blocks played")
+        check(lab.js("window.__lab.path") == "worklet",
+              "the tone went through the %r path" % lab.js("window.__lab.path"))
+        lab.click(SWITCH)
+
+
+# The page's thread blocked for 200 ms of every second, as a slow tablet's layout or paint may
+# block it.
+BUSY_PAGE = """(function () {
+    setInterval(function () {
+        var end = performance.now() + 200;
+        while (performance.now() < end) {}
+        window.__lab.stalls++;
+    }, 1000);
+})();"""
+# A browser without AudioWorklet, as a page from a plain http server sees any engine.
+NO_WORKLET = "delete window.AudioWorkletNode; delete BaseAudioContext.prototype.audioWorklet;"
+# How many blocks the worklet's path holds ahead (platform/sound_output_webaudio.cpp).
+WORKLET_BLOCKS = 7
+
+
+def record(options, play, steps, path, before_load=""):
+    """Plays the lab with play(lab) inside a private PulseAudio pipe sink at 44.1 kHz and follows
+    the recording with tone_steps through `steps`. Returns tone_steps's fields and the page's
+    probe."""
+    check(os.environ.get("SI_SOUND_KIND") == "pulse",
+          "no sound server (run inside scripts/with-pulse)")
     work = tempfile.mkdtemp(prefix="web-sound-")
     recording = os.path.join(work, "recording.raw")
     # A sink whose every sample goes into a pipe, paced by the clock: nothing is lost when the
@@ -509,25 +616,18 @@ def sound(options):
         with open(recording, "wb") as out:
             recorder = subprocess.Popen(["cat", fifo], stdout=out)
             try:
-                with Lab(options.package, env=env) as lab:
+                with Lab(options, env=env, before_load=before_load) as lab:
                     lab.click(BUTTONS["experiment"])
                     time.sleep(1)
-                    lab.click(SWITCH, settle=False)
-                    time.sleep(20)
-                    lab.click(FREQUENCY[2], settle=False)
-                    time.sleep(20)
-                    lab.click(LEVEL[2], settle=False)
-                    time.sleep(22)
-                    lab.click(SWITCH, settle=False)
-                    wait_until(lambda: len(lab.js("window.__lab.silences")) > 0, 5,
-                               "the stop request")
-                    time.sleep(1.5)
-                    probe = lab.js("window.__lab")
+                    play(lab)
+                    probe = lab.js("(function(){var l=window.__lab;return {path:l.path,"
+                                   "blocks:l.blocks,silences:l.silences,releases:l.releases,"
+                                   "played:l.played,stops:l.stops,stopsHeard:l.stopsHeard,stalls:l.stalls};})()")
             finally:
                 subprocess.run(["pactl", "unload-module", module.stdout.strip()], timeout=30)
                 recorder.wait(10)
-        result = subprocess.run([os.path.join(options.tools, "tone_steps"), recording,
-                                 "400:1000", "600:1000", "600:2000"],
+        result = subprocess.run([os.path.join(options.tools, "tone_steps"), recording] +
+                                ["%d:%d" % step for step in steps],
                                 capture_output=True, text=True, timeout=120)
     finally:
         if os.environ.get("SI_KEEP_RECORDING"):
@@ -535,53 +635,141 @@ def sound(options):
         else:
             shutil.rmtree(work, ignore_errors=True)
     print(result.stdout.strip(), result.stderr.strip())
+    check(probe["path"] == path, "the sound went through the %r path, not %r" %
+          (probe["path"], path))
     check(result.returncode == 0, "the recording is not the generator's tone: " + result.stderr)
     fields = result.stdout.split()
-    start, lost, end = int(fields[1]), int(fields[3]), int(fields[5])
-    blocks = [int(b) for b in fields[7:10]]
-    gaps = int(fields[11])
-    check(gaps == 0, "%d samples are missing inside the tone" % gaps)
+    tone = {"start": int(fields[1]), "lost": int(fields[3]), "end": int(fields[5]),
+            "blocks": [int(b) for b in fields[7:7 + len(steps)]],
+            "gaps": int(fields[8 + len(steps)])}
+    starved = 0
+    if probe["path"] == "worklet":
+        played = [p for p in probe["played"] if not p.get("dropped") and not p.get("ended")]
+        starved = max([p.get("starved") or 0 for p in probe["played"]] + [0])
+        # The emptiest the queue was when a block ended, before the stop emptied it.
+        least = played[-2]["least"] / 44100
+        print("the worklet played %d blocks, held %.0f ms at the least, ran dry %d times"
+              % (len(played), least * 1000, starved))
+    check(starved == 0, "the worklet ran dry %d times" % starved)
+    check(tone["gaps"] == 0, "%d samples are missing inside the tone%s" % (
+        tone["gaps"], ", with blocks waiting in the worklet: the browser's own output fell "
+        "behind" if probe["path"] == "worklet" else ""))
     # The recorder may miss the very first frames of a new stream (PulseAudio's monitor does);
     # from there on nothing is missing.
-    check(lost < 2048, "the recording lacks %d frames of the tone's start" % lost)
-    check((end - start) / 44100 >= 60, "the tone lasted only %.1f s" % ((end - start) / 44100))
-    check(all(b >= 100 for b in blocks), "too few blocks at a step: %s" % blocks)
+    check(tone["lost"] < 2048, "the recording lacks %d frames of the tone's start" % tone["lost"])
+    seconds = (tone["end"] - tone["start"]) / 44100
+    check(seconds >= 60, "the tone lasted only %.1f s" % seconds)
+    return tone, probe
 
-    # The context's clock and the recording agree: the tone began when the first block was to
-    # play, and ended at the silence set by the stop. To the frame on a quiet machine; a busy
-    # one has been seen to shift the processor's reported play times by half a block.
-    first = probe["blocks"][0]["plays"]
-    stop = probe["silences"][-1]
-    frames = round((stop["when"] - first) * 44100)
-    print("the sink played %d frames, the context %d" % (end - start, frames))
-    check(abs(frames - (end - start)) <= 1024,
-          "the sink played %d frames, the context %d" % (end - start, frames))
-    delay = stop["when"] - stop["at"]
+
+def the_stop(tone, probe):
+    """The context's clock and the recording agree, and the stop came within one block plus
+    5 ms of the request. Returns the context's time of the tone's first frame."""
+    if probe["path"] == "worklet":
+        # What the processor played up to the silence set by the context's clock, if it played
+        # on behind it (its stop message came late).
+        cut = probe["silences"][-1]["when"] if probe["silences"] else float("inf")
+        played = [p for p in probe["played"] if not p.get("dropped") and not p.get("ended") and
+                  p["frame"] / 44100 <= cut + 1e-6]
+        first = played[0]["began"] / 44100
+        ended = played[-1]["frame"] / 44100
+        asked = probe["stops"][-1]
+        print("stop: the processor had it %.1f ms after the request" %
+              ((probe["stopsHeard"][-1] - asked) * 1000))
+    else:
+        first = probe["blocks"][0]["plays"]
+        ended = probe["silences"][-1]["when"]
+        asked = probe["silences"][-1]["at"]
+    frames = round((ended - first) * 44100)
+    heard = tone["end"] - tone["start"]
+    print("the sink played %d frames, the context %d" % (heard, frames))
+    if probe["path"] == "worklet":
+        # Every block the processor played reached the sink, and nothing else did. (The
+        # context's clock may run ahead of what it rendered: a busy machine made Chromium's skip
+        # 1536 frames that the sink never missed.) Where the recorder missed the first frames,
+        # the tone's start is found by its sound, and a 400 Hz tone repeats every 441 frames.
+        slack = 441 if tone["lost"] else 0
+        check(abs(len(played) * 2048 - heard) <= slack,
+              "the processor played %d blocks, the sink %g" % (len(played), heard / 2048))
+    else:
+        # To the frame on a quiet machine; a busy one has been seen to shift the script
+        # processor's reported play times by half a block.
+        check(abs(frames - heard) <= 1024, "the sink played %d frames, the context %d" %
+              (heard, frames))
+    delay = ended - asked
     print("stop: the sound ended %.1f ms after the request" % (delay * 1000))
     check(0 <= delay <= BLOCK + 0.005, "the sound ended %.1f ms after the stop request" %
           (delay * 1000))
-    # A change is heard from the first block made after it: between one and two blocks after
-    # the click, as the desktop's generator, plus the time the page takes to pass the click on.
+    if probe["path"] != "worklet":
+        # No block made after the request played: the callback that made the last one played
+        # ran before it.
+        last = (heard - 1) // 2048
+        check(probe["blocks"][last]["made"] <= asked, "a block made after the stop request played")
+    return first
+
+
+def sound_steps(options, path, before_load=""):
+    def play(lab):
+        lab.click(SWITCH, settle=False)
+        time.sleep(20)
+        lab.click(FREQUENCY[2], settle=False)
+        time.sleep(20)
+        lab.click(LEVEL[2], settle=False)
+        time.sleep(22)
+        lab.click(SWITCH, settle=False)
+        time.sleep(1.5)
+    tone, probe = record(options, play, ((400, 1000), (600, 1000), (600, 2000)), path,
+                         before_load)
+    blocks = tone["blocks"]
+    check(all(b >= 100 for b in blocks), "too few blocks at a step: %s" % blocks)
+    first = the_stop(tone, probe)
+    # A change is heard from the first block made after it: as many blocks after the click as
+    # the path holds ahead (the desktop's generator: one to two), plus the time the page takes
+    # to pass the click on.
+    ahead = WORKLET_BLOCKS if path == "worklet" else 2
     releases = probe["releases"]
     for step, click in ((1, releases[-3]), (2, releases[-2])):
         heard = first + sum(blocks[:step]) * BLOCK - click
         print("step %d heard %.1f ms after its click" % (step + 1, heard * 1000))
-        check(0 < heard <= 2 * BLOCK + 0.02,
+        check(0 < heard <= ahead * BLOCK + 0.02,
               "step %d was heard %.1f ms after its click" % (step + 1, heard * 1000))
-    # No block made after the request played: the callback that made the last one played ran
-    # before it.
-    last = (end - start - 1) // 2048
-    check(probe["blocks"][last]["made"] <= stop["at"],
-          "a block made after the stop request played")
+
+
+def sound(options):
+    """The tone through a private PulseAudio sink at 44.1 kHz, through the AudioWorklet,
+    compared sample for sample with FillToneBlock for more than 60 s: 400 Hz at level 1000,
+    then 600 Hz, then level 2000; the stop within one block plus 5 ms of the request."""
+    sound_steps(options, "worklet")
+
+
+def sound_fallback(options):
+    """The same through the ScriptProcessorNode, where the browser has no AudioWorklet."""
+    sound_steps(options, "script-processor", NO_WORKLET)
+
+
+def sound_busy(options):
+    """The tone holds with the page's thread blocked for 200 ms of every second: more than 60 s
+    of it, sample for sample, without a gap."""
+    def play(lab):
+        lab.click(SWITCH, settle=False)
+        time.sleep(0.5)
+        lab.js(BUSY_PAGE)
+        time.sleep(62)
+        lab.click(SWITCH, settle=False)
+        time.sleep(1.5)
+    tone, probe = record(options, play, ((400, 1000),), "worklet")
+    check(probe["stalls"] >= 55, "the page's thread was blocked only %d times" % probe["stalls"])
+    the_stop(tone, probe)
 
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
     screens_ru, screens_en, languages, buttons, drags, keys, answers, calculator, no_webaudio,
-    missing, sound)}
+    missing, single_file, sound, sound_fallback, sound_busy)}
 
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--package", required=True)
     parser.add_argument("--tools", default="")
     parser.add_argument("--golden", required=True)
@@ -591,9 +779,9 @@ def main():
     try:
         CASES[options.case](options)
     except (Failure, BrowserError) as error:
-        print("FAIL (%s): %s" % (options.case, error), file=sys.stderr)
+        print("FAIL (%s in %s): %s" % (options.case, options.engine, error), file=sys.stderr)
         return 1
-    print("ok", options.case)
+    print("ok", options.case, "in", options.engine)
     return 0
 
 
