@@ -16,9 +16,10 @@ chroot_mount() {
     for dir in /sys /dev /dev/pts /dev/shm; do
         chroot_bind "$dir" "$root$dir" || return 1
     done
-    mkdir -p "$root$top" && chroot_bind "$top" "$root$top" || return 1
+    # /tmp before the project, which may itself lie below /tmp (a CI clone there).
     chroot_bind "$tmp" "$root/tmp" || return 1
     chmod 1777 "$root/tmp"
+    mkdir -p "$root$top" && chroot_bind "$top" "$root$top" || return 1
 }
 
 chroot_bind() {
