@@ -2,6 +2,7 @@
 // is closed.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "platform/display_mode.h"
 #include "platform/display_mode_hold.h"
 #include "platform/display_mode_probe.h"
+#include "platform/sound_stream_name.h"
 #include "platform/thread.h"
 #include "platform_plugins.h"
 #include "termination.h"
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr char ProgramName[] = "sound-interference";
+// The menu entry's name, and the icon's name in the desktop's theme.
+constexpr char AppId[] = "org.example.SoundInterference";
 
 // What the command line asks for: an end with this status, or the laboratory in a language (empty:
 // the desktop's).
@@ -97,6 +101,30 @@ bool HasDisplayToOpen() {
     return false;
 }
 
+// The translators for the language the command line asks for, or else the desktop's.
+void InstallChosenLanguage(QCoreApplication& app, const QString& language) {
+    if (language.isEmpty()) {
+        InstallTranslations(app);
+    } else {
+        InstallLanguage(app, language);
+    }
+}
+
+// The desktop's sound settings list the tone by the program's name as the window's title shows
+// it, in the running language, without the authors after it, and by its icon. Given to the sound
+// output while the process has one thread: the toolkit starts others with the application, so
+// the title is translated on an application object of its own first.
+void NameTheTone(int argc, char** argv, const QString& language) {
+    QCoreApplication early(argc, argv);
+    InstallChosenLanguage(early, language);
+    const QString title = QCoreApplication::translate(
+        "TForm1Layout",
+        "Интерференция звуковых волн  (авторский коллектив разработчиков программы)");
+    const QString name =
+        QString(title).remove(QRegularExpression(QStringLiteral("\\s*\\(.*\\)\\s*$")));
+    NameSoundStreams((name.isEmpty() ? title : name).toStdString(), AppId);
+}
+
 DisplayModeHold* Hold = nullptr;
 
 // At the window's end the display goes back through the record on the X display, which knows
@@ -107,7 +135,7 @@ void GiveBackThroughHold(uint16_t /*Width*/, uint16_t /*Height*/) {
 
 int RunLaboratory() {
     // Lets the desktop match the window to its menu entry (taskbar, Alt+Tab, Wayland app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.SoundInterference"));
+    QGuiApplication::setDesktopFileName(QLatin1String(AppId));
     QApplication::setWindowIcon(ProgramIcon());
     std::optional<DisplayModeHold> hold;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
@@ -148,12 +176,9 @@ int main(int argc, char** argv) {
     // Qt sees no argument of ours: its own options are not taken.
     static int qtArgc = 1;
     static char* qtArgv[] = {argv[0], nullptr};
+    NameTheTone(qtArgc, qtArgv, command.Language);
     QApplication app(qtArgc, qtArgv);
-    if (command.Language.isEmpty()) {
-        InstallTranslations(app);
-    } else {
-        InstallLanguage(app, command.Language);
-    }
+    InstallChosenLanguage(app, command.Language);
     const int status = RunLaboratory();
     // The window is gone and the display given back. A generator thread stuck inside the sound
     // library must not hold the process, nor meet the exit handlers of the libraries it is in.

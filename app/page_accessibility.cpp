@@ -6,11 +6,14 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QScreen>
 #include <QSet>
 #include <QStringList>
@@ -33,6 +36,8 @@ QString KindOf(const QAccessibleInterface& object, bool window) {
     const QAccessible::State state = object.state();
     const bool named = !object.text(QAccessible::Name).isEmpty();
     if (window) {
+        if (role == QAccessible::PopupMenu)
+            return QStringLiteral("menu");
         if (role == QAccessible::AlertMessage)
             return QStringLiteral("alertdialog");
         const auto* widget = qobject_cast<const QWidget*>(object.object());
@@ -62,6 +67,8 @@ QString KindOf(const QAccessibleInterface& object, bool window) {
             return QStringLiteral("text");
         case QAccessible::Graphic:
             return named ? QStringLiteral("image") : QString();
+        case QAccessible::MenuItem:
+            return QStringLiteral("menuitem");
         default:
             return QString();
     }
@@ -210,9 +217,18 @@ class PageMirror : public QObject {
             if (window != nullptr && window->isValid() && !window->state().invisible)
                 describe(*window, true, 0, windows);
         }
+        // A menu that has popped up, which the application does not count among its windows;
+        // it has the keys, at its item in use.
+        QWidget* popup = QApplication::activePopupWidget();
+        QAccessibleInterface* menu =
+            popup != nullptr ? QAccessible::queryAccessibleInterface(popup) : nullptr;
+        if (menu != nullptr && menu->isValid())
+            describe(*menu, true, 0, windows);
         QJsonObject tree{{QStringLiteral("windows"), windows}};
+        QObject* focus = QApplication::focusWidget();
+        if (auto* menuWidget = qobject_cast<QMenu*>(popup))
+            focus = menuWidget->activeAction();
         // A window whose controls take no focus (the calculator's keys) has it itself.
-        QWidget* focus = QApplication::focusWidget();
         if (focus == nullptr)
             focus = QApplication::activeWindow();
         if (focus != nullptr) {
@@ -278,6 +294,11 @@ class PageMirror : public QObject {
             element.insert(QStringLiteral("focusable"), true);
         if (state.checkable)
             element.insert(QStringLiteral("checked"), bool(state.checked));
+        // An item of a menu's exclusive group is one choice of them.
+        if (const auto* action = qobject_cast<const QAction*>(object.object());
+            action != nullptr && action->actionGroup() != nullptr &&
+            action->actionGroup()->isExclusive())
+            element.insert(QStringLiteral("exclusive"), true);
         if (state.disabled)
             element.insert(QStringLiteral("disabled"), true);
         if (state.readOnly)

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "window_look.h"
+
 namespace {
 
 // The lines of a label's text as the label lays them out: wrapped at its width, in its font.
@@ -15,16 +17,7 @@ struct LabelLayout {
     explicit LabelLayout(const QLabel& label)
         : Layout(QString(label.text()).replace(QLatin1Char('\n'), QChar::LineSeparator),
                  label.font()) {
-        const int width = label.contentsRect().width();
-        const qreal leading = label.fontMetrics().leading();
-        qreal y = 0;
-        Layout.beginLayout();
-        for (QTextLine line = Layout.createLine(); line.isValid(); line = Layout.createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, y));
-            y += line.height() + std::max<qreal>(leading, 0);
-        }
-        Layout.endLayout();
+        LayOutTextLines(Layout, label.contentsRect().width());
     }
     QTextLayout Layout;
 };

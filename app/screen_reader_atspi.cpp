@@ -12,6 +12,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QHash>
 #include <QMap>
 #include <QMetaObject>
 #include <QObject>
@@ -181,8 +182,16 @@ class GuardOnActivation : public QAccessible::ActivationObserver {
 }  // namespace
 
 void SpeakThrough(QObject* object, const QString& text) {
+    // Orca 48 drops a description equal to the one it last had of the object, so the same news
+    // twice (Check pressed again) is sent the second time with a no-break space after it, which
+    // nobody hears.
+    static QHash<QObject*, QString> last;
+    QString sent = text;
+    if (last.value(object) == sent)
+        sent += QChar(0x00A0);
+    last.insert(object, sent);
     SendEvent(object, QStringLiteral("PropertyChange"), QStringLiteral("accessible-description"), 0,
-              text);
+              sent);
 }
 
 void TellShown(QObject* object) {

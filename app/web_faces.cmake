@@ -11,8 +11,11 @@ execute_process(COMMAND ${SI_DEBIAN_PYTHON} -c "import fontTools.subset"
 if(no_subsetter)
     message(FATAL_ERROR "${SI_DEBIAN_PYTHON} has no fontTools (Debian package python3-fonttools)")
 endif()
+# Liberation 2 is fonts-liberation2's on Debian 12 (where fonts-liberation is still 1.x) and
+# fonts-liberation's on Debian 13.
 find_file(SI_LIBERATION_SANS LiberationSans-Regular.ttf
-    PATHS /usr/share/fonts/truetype/liberation2 REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation REQUIRED
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 set(SI_WEB_LETTERS "U+0020-007E,U+00A0-00FF,U+0152-0153,U+0178,U+02BC,U+0400-04FF,U+2010-2027,U+2030-203A,U+2116,U+2212,U+FFFD")
 
 # si_cut_faces(FOLDER FILES_VARIABLE): rules that write the cut faces into FOLDER; their paths

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRectF>
 #include <QStyleOptionComplex>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <initializer_list>
 
@@ -88,6 +90,39 @@ QRect RoundedFrameStyle::subControlRect(ComplexControl control, const QStyleOpti
     return QProxyStyle::subControlRect(control, option, part, widget);
 }
 
+// Wrapped text whose lines stand kTextLinePixels apart. The text a label draws is laid out with
+// the leading its font reports, which differs between Qt versions for the same face (Qt 6.8 reports
+// none for Liberation Sans Bold 16 px, 6.4 one pixel); the layout wants the same lines on every
+// one.
+class FixedLineStyle : public QProxyStyle {
+  public:
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole) const override;
+};
+
+void FixedLineStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                  const QPalette& palette, bool enabled, const QString& text,
+                                  QPalette::ColorRole textRole) const {
+    // Only the enabled, top-left wrapped text of the theory labels is laid out here.
+    if (!enabled || !(flags & Qt::TextWordWrap) || !(flags & Qt::AlignTop) ||
+        (flags & Qt::AlignRight) || (flags & Qt::AlignHCenter)) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator),
+                       painter->font());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    LayOutTextLines(layout, rect.width());
+    painter->save();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
+    layout.draw(painter, rect.topLeft());
+    painter->restore();
+}
+
 enum Typeface { Regular, Bold, BoldItalic };
 
 void Letter(QWidget* widget, int pixels, Typeface face, const QColor& colour) {
@@ -122,6 +157,17 @@ void Letter(QWidget* widget, int pixels, Typeface face, const QColor& colour) {
 
 }  // namespace
 
+void LayOutTextLines(QTextLayout& layout, int width) {
+    layout.beginLayout();
+    int y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += kTextLinePixels;
+    }
+    layout.endLayout();
+}
+
 void ApplyWindowLook(Ui::TForm1Layout& ui, QWidget& owner) {
     const QColor black;  // the palette's own
     const QColor white(255, 255, 255);
@@ -155,6 +201,11 @@ void ApplyWindowLook(Ui::TForm1Layout& ui, QWidget& owner) {
         for (QWidget* widget : group.Widgets) {
             Letter(widget, group.Pixels, group.Face, group.Colour);
         }
+    }
+    auto* lines = new FixedLineStyle;
+    lines->setParent(&owner);
+    for (QWidget* label : {ui.Label9, ui.Label10}) {
+        label->setStyle(lines);
     }
     auto* frames = new RoundedFrameStyle;
     frames->setParent(&owner);

@@ -10,7 +10,16 @@ namespace Ui {
 class TForm1Layout;
 }
 class QPushButton;
+class QTextLayout;
 class QWidget;
+
+// The lines of the theory and procedure texts stand this far apart: the cell of their 16 px face
+// (15 above the baseline, 4 below), as the layout was drawn, whatever leading the font reports.
+inline constexpr int kTextLinePixels = 19;
+
+// Breaks a label's text into lines of width pixels, kTextLinePixels apart, as the theory labels
+// draw it.
+void LayOutTextLines(QTextLayout& layout, int width);
 
 // Call once, right after setupUi; owner keeps the frames' style.
 void ApplyWindowLook(Ui::TForm1Layout& layout, QWidget& owner);

@@ -1,5 +1,6 @@
 #include "platform/launcher.h"
 #include "platform/program_search.h"
+#include "platform/sound_stream_name.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 extern char** environ;
 
@@ -67,6 +69,12 @@ bool LaunchCalculator() {
     // laboratory leaves it open and no zombie remains. Between fork and exec only
     // async-signal-safe calls are made; everything else is prepared here.
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!NamesSoundStreams(*entry))
+            environment.push_back(*entry);
+    }
+    environment.push_back(nullptr);
     sigset_t none;
     sigemptyset(&none);
     const pid_t middle = fork();
@@ -84,7 +92,7 @@ bool LaunchCalculator() {
                 sigaction(signo, &standard, nullptr);
             }
             sigprocmask(SIG_SETMASK, &none, nullptr);
-            execve(argv[0], argv, environ);
+            execve(argv[0], argv, environment.data());
             _exit(127);
         }
         _exit(calculator < 0 ? 1 : 0);

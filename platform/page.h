@@ -12,5 +12,8 @@ void AnnounceInPage(const char* text);
 // browser's screen reader finds (app/page_accessibility.cpp makes it).
 void MirrorInPage(const char* tree);
 
+// The student has chosen another language: the page opens again in it.
+void OpenPageInLanguage(const char* language);
+
 // The window has closed: the page says so in place of it.
 void ShowWindowClosedInPage();

@@ -36,6 +36,10 @@ void MirrorInPage(const char* tree) {
     si_page_mirror(tree);
 }
 
+void OpenPageInLanguage(const char* language) {
+    si_page_call("openInLanguage", language);
+}
+
 void ShowWindowClosedInPage() {
     si_page_call("closed", nullptr);
 }

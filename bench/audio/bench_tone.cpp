@@ -84,6 +84,15 @@ BENCHMARK(BM_SoxSynthSine)->Arg(120)->UseManualTime()->Iterations(3)->Unit(bench
 
 namespace {
 
+// Google Benchmark 1.8 replaced the run's error_occurred by skipped (1.7 on Debian 12, 1.9 on 13).
+template <class R>
+bool RunFailed(const R& run) {
+    if constexpr (requires { run.skipped; })
+        return static_cast<int>(run.skipped) != 0;
+    else
+        return run.error_occurred;
+}
+
 // The console report, with each run's time per iteration kept for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -91,7 +100,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+            if (!RunFailed(run) && run.run_type == Run::RT_Iteration)
                 ms[run.benchmark_name()] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);

@@ -11,11 +11,12 @@ var AccessibleWindow = (function () {
   var ROLES = {
     main: "main", dialog: "dialog", alertdialog: "alertdialog", region: "region",
     group: "group", radiogroup: "radiogroup", radio: "radio", checkbox: "checkbox",
-    slider: "slider", image: "img"
+    slider: "slider", image: "img", menu: "menu", menuitem: "menuitem"
   };
   // Named by their own text, as a button is.
-  var NAMED_BY_TEXT = {button: true, toggle: true, radio: true, checkbox: true, text: true};
-  var PRESSED = {button: true, toggle: true, radio: true, checkbox: true};
+  var NAMED_BY_TEXT = {button: true, toggle: true, radio: true, checkbox: true, text: true,
+                       menuitem: true};
+  var PRESSED = {button: true, toggle: true, radio: true, checkbox: true, menuitem: true};
 
   function AccessibleWindow(container) {
     var self = this;
@@ -128,7 +129,7 @@ var AccessibleWindow = (function () {
 
   // The program's objects now: tree is {windows: [node…], focus: id}, each node {id, kind,
   // name, rect: [x, y, width, height], and as it has them description, value, text,
-  // selection, focusable, checked, disabled, readonly, children}.
+  // selection, focusable, checked, exclusive, disabled, readonly, children}.
   AccessibleWindow.prototype.update = function (tree, module) {
     this.module = module;
     tree = JSON.parse(tree);
@@ -315,6 +316,13 @@ var AccessibleWindow = (function () {
       set(element, "aria-pressed", node.checked ? "true" : "false");
     if (kind === "radio" || kind === "checkbox")
       set(element, "aria-checked", node.checked ? "true" : "false");
+    if (kind === "menuitem") {
+      // A menu's item that is on or off, alone or as one of its group.
+      var checkable = node.checked !== undefined;
+      set(element, "role", !checkable ? "menuitem"
+                               : node.exclusive ? "menuitemradio" : "menuitemcheckbox");
+      set(element, "aria-checked", checkable ? (node.checked ? "true" : "false") : null);
+    }
     if (kind === "slider")
       set(element, "aria-valuetext", node.value || null);
     set(element, "aria-disabled", node.disabled ? "true" : null);

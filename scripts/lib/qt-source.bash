@@ -1,7 +1,11 @@
 # Sourced by windows-qt and web-qt: the Qt source they build, Debian's own qtbase tarball of the
 # host Qt's version, fetched once into the cache and checked. The caller defines fail and say.
 #   SI_QT_SOURCE   the tarball, or a folder holding it; without it the tarball is fetched with
-#                  `apt-get source` (adding a deb-src entry for Debian 12 when root and none is there)
+#                  `apt-get source` (adding deb-src entries with the URIs of the machine's deb
+#                  entries when root and none is there)
+
+# shellcheck source=apt-sources.bash
+source "$(dirname "${BASH_SOURCE[0]}")/apt-sources.bash"
 
 qt_version=6.4.2
 qt_tarball=qt6-base_${qt_version}+dfsg.orig.tar.xz
@@ -33,15 +37,13 @@ qt_source() {
         qt_source_path=$cache/src/$qt_tarball
     else
         if ! qt_has_deb_src; then
-            [ "$(id -u)" -eq 0 ] || fail "apt has no deb-src entry, so the Qt source cannot be fetched; add one for bookworm main (or set SI_QT_SOURCE to $qt_tarball) and run this again"
-            say "adding a deb-src entry for Debian 12 to /etc/apt/sources.list.d/"
-            cat >/etc/apt/sources.list.d/debian-bookworm-src.sources <<'EOT'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOT
+            [ "$(id -u)" -eq 0 ] || fail "apt has no deb-src entry, so the Qt source cannot be fetched; add one beside your deb entries for bookworm (or set SI_QT_SOURCE to $qt_tarball) and run this again"
+            # The machine's own archive: a school's mirror or proxy, as its deb entries name it.
+            local entries
+            entries=$(apt_deb_entries_as_src)
+            [ -n "$entries" ] || fail "apt has no deb entry to take a deb-src entry from"
+            say "adding deb-src entries beside the deb entries to /etc/apt/sources.list.d/sound-interference-src.sources"
+            echo "$entries" >/etc/apt/sources.list.d/sound-interference-src.sources
             DEBIAN_FRONTEND=noninteractive apt-get update -qq || fail "apt-get update failed after adding deb-src"
         fi
         arch=$(dpkg --print-architecture)

@@ -42,6 +42,10 @@ Texts& AnnouncedTexts() {
 }
 
 void Listen(QAccessibleEvent* event) {
+    // What the bridge sends: Qt 6.8 hands this handler the events of an interface that is not
+    // valid too, which its AT-SPI bridge drops (Qt 6.4 passes them to neither).
+    if (event->accessibleInterface() == nullptr)
+        return;
     Heard h{event->object(), event->type(), -1};
     if (event->type() == QAccessible::TextCaretMoved)
         h.Offset = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();

@@ -150,9 +150,18 @@ check_control() {
 
     local names
     names=$(depends_names)
-    local wanted
-    for wanted in libqt6widgets6 libqt6gui6 libasound2 libxrandr2 libx11-6 fonts-liberation2 \
-        qt6-qpa-plugins qt6-translations-l10n libasound2-plugins; do
+    # The libraries by the packages that hold them on this release: Debian 13 renamed some for
+    # its 64-bit time (libasound2t64 for libasound2).
+    local arch triplet
+    arch=$(dpkg-deb -f "$deb" Architecture)
+    triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
+    local wanted lib
+    for lib in libQt6Widgets.so.6 libQt6Gui.so.6 libasound.so.2 libXrandr.so.2 libX11.so.6; do
+        wanted=$(package_owning "/usr/lib/$triplet/$lib")
+        [ -n "$wanted" ] || { fail "no package here holds $lib"; continue; }
+        grep -qx "$wanted" <<<"$names" || fail "Depends does not name $wanted ($lib)"
+    done
+    for wanted in fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n libasound2-plugins; do
         grep -qx "$wanted" <<<"$names" || fail "Depends does not name $wanted"
     done
 
@@ -175,9 +184,7 @@ check_control() {
     # Every library the program links must come from a package it depends on, or a clean
     # machine starts it only to see the loader refuse. The libraries are those of the package's
     # architecture, which for a cross build is not this machine's.
-    local lib path owner arch triplet dir
-    arch=$(dpkg-deb -f "$deb" Architecture)
-    triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
+    local path owner dir
     for lib in $(readelf -d "$root/usr/bin/$exec_word" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
         # The multiarch folders; the loader's cache knows only this machine's architecture.
         path=""
@@ -229,7 +236,7 @@ check_apt_resolves() {
         cat "$log" >&2
         fail "apt's plan does not install sound-interference"
     else
-        grep -E '^Inst (libqt6widgets6|libasound2|libxrandr2|libx11-6|fonts-liberation2)[: ]' "$log"
+        grep -E '^Inst (libqt6widgets6|libasound2(t64)?|libxrandr2|libx11-6|fonts-liberation2)[: ]' "$log"
     fi
     rm -f "$status" "$log"
 }

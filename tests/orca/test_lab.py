@@ -15,7 +15,8 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_session import WAIT_S, Failure, Session, russian_locale, wait_until  # noqa: E402
+from atspi_session import (ORCA_OWN_ERRORS, WAIT_S, Failure, Session,  # noqa: E402
+                           russian_locale, wait_until)
 
 # A microphone reading as the fields show it; the level where a step changed it.
 READING = {"ru": r"\d+ см, \d+ см(, максимум \d+)?(, уровень \d+)?",
@@ -336,7 +337,7 @@ def main(argv):
             wait_until("the program to close", lambda: not session.program_running())
             if session.program.returncode != 0:
                 raise Failure(f"the program ended with status {session.program.returncode}")
-            errors = LOG_ERRORS.findall(log)
+            errors = [e for e in LOG_ERRORS.findall(log) if e not in ORCA_OWN_ERRORS]
             if errors and not show:
                 raise Failure(f"Orca's log has errors: {errors}")
     except Failure as failure:

@@ -3,14 +3,17 @@ started: a session bus, the AT-SPI bus with accessibility on, and on demand spee
 with an output that needs no sound card, Orca with its debug log, and the program. Every process
 dies with the test (parent-death signal) and is stopped when the session ends. Every wait is
 bounded; the bounds are generous for a loaded 2-core machine."""
+import codecs
 import ctypes
 import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import tempfile
 import threading
+import time
 
 from gi.repository import Gio, GLib
 
@@ -19,6 +22,11 @@ from polling import poll
 PR_SET_PDEATHSIG = 1
 # A bound on each wait for the session's pieces and for each line of speech.
 WAIT_S = 30.0
+
+
+# Errors in Orca's log that come of Orca's own state, not of what a program sent: Orca 48 logs
+# this when an event comes before it has made any program's script the active one.
+ORCA_OWN_ERRORS = ("ERROR: Active script is None",)
 
 
 class Failure(Exception):
@@ -207,6 +215,7 @@ class Session:
         return wait_until("the program on the AT-SPI bus", find)
 
     def key(self, keys):
+        self.speech.settle_after_say_all()
         result = self.run(["xdotool", "key", "--delay", "0"] + keys.split(), timeout=10)
         if result.returncode != 0:
             raise Failure(f"xdotool key {keys}: {result.stderr}")
@@ -235,6 +244,11 @@ class Session:
         # In the foreground, as a child of the test that ends with it (it would go on as a
         # daemon otherwise).
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0"])
+        # Orca takes no speech server that does not answer yet (48 then says nothing at all, and
+        # its say-all neither paces nor moves the caret), so it starts once the socket is there.
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        wait_until("speech-dispatcher's socket",
+                   lambda: os.path.exists(socket) and stat.S_ISSOCK(os.stat(socket).st_mode))
         self.speech = SpeechLog(os.path.join(self.work, "orca-debug.log"))
         # Orca refuses to start beside another Orca of the same user; in a process namespace of
         # its own it sees none, so tests and a desktop's Orca run side by side.
@@ -243,7 +257,15 @@ class Session:
                     timeout=10).returncode == 0:
             orca = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + orca
         self.start(orca)
-        self.speech.wait_for_text("Orca to start", "ORCA: Starting registry")
+        version = re.search(r"(\d+)\.", self.run(["orca", "--version"], timeout=10).stdout)
+        self.speech.orca_version = int(version.group(1)) if version else 0
+        # Orca speaks the first of the UI languages; the words below are its Russian and English.
+        languages = (self.env.get("LANGUAGE") or self.env.get("LANG") or "").split(":")
+        self.speech.words_of_43 = languages[0][:2] in ("ru", "en")
+        # Orca 43 logs the first, 48 the second once it listens.
+        wait_until("Orca to start", lambda: any(
+            started in self.speech.snapshot()
+            for started in ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")))
 
     def __enter__(self):
         return self
@@ -256,10 +278,13 @@ class SpeechLog:
     """Orca's debug log, on a terminal so that Orca writes it line by line; what Orca says is
     read from its SPEECH OUTPUT lines (and the SAY ALL lines of its say-all)."""
 
-    # The text, then a voice's name and its settings (a dict, a list of one, or None).
+    # The text, then a voice's name and its settings (a dict, a list of one, or None), or with
+    # Orca 48 nothing more before the next line of the log; a say-all line names its object by
+    # role (Orca 43) or as a Python object (48).
     SPOKEN = re.compile(
-        r"SPEECH OUTPUT: '(?P<speech>.*?)'(?: voice=\w+)? ?(?:\{|\[|None)"
-        r"|SAY ALL: \[[^\]]*\] '(?P<sayall>.*?)' \(\d+-\d+, current", re.S)
+        r"SPEECH OUTPUT: '(?P<speech>.*?)'"
+        r"(?:(?: voice=\w+)? ?(?:\{|\[|None)|\n(?=\d\d:\d\d:\d\d\.\d+ - ))"
+        r"|SAY ALL: (?:\[[^\]]*\]|<[^>]*>) '(?P<sayall>.*?)' \(\d+-\d+, current", re.S)
 
     def __init__(self, copy):
         self.master, slave = os.openpty()
@@ -270,10 +295,20 @@ class SpeechLog:
         # What was parsed of the log so far: a long log is not read again at each look.
         self.said = []
         self.parsed = 0
+        # Orca's major version, once it runs; what 48 says in Russian or English is read as 43
+        # says it (a test in another language matches Orca's words as patterns).
+        self.orca_version = 0
+        self.words_of_43 = False
+        self.names = set()
+        self.alert = False
+        # Where the log stood at the last key.
+        self.keyed = 0
         self.copy = open(copy, "w")
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
+        # A character may be split between two reads.
+        decoder = codecs.getincrementaldecoder("utf-8")("replace")
         while True:
             try:
                 data = os.read(self.master, 65536)
@@ -281,11 +316,27 @@ class SpeechLog:
                 return
             if not data:
                 return
-            chunk = data.decode("utf-8", "replace").replace("\r\n", "\n")
+            chunk = decoder.decode(data).replace("\r\n", "\n")
             with self.lock:
                 self.text += chunk
             self.copy.write(chunk)
             self.copy.flush()
+
+    def settle_after_say_all(self):
+        """After a say-all has run out, Orca still moves the caret to where it ended; a key
+        before Orca has taken that move is heard against the old place (Orca 48 takes a move to
+        the start for none and says nothing). Waits until the log has been still for a moment."""
+        text = self.snapshot()
+        ended = "textLines complete" in text[self.keyed:]
+        self.keyed = len(text)
+        if not ended:
+            return
+        def still():
+            before = len(self.snapshot())
+            time.sleep(0.3)
+            return len(self.snapshot()) == before
+        wait_until("Orca to take the end of its say-all", still, step=0)
+        self.keyed = len(self.snapshot())
 
     def wait_for_text(self, what, text):
         wait_until(what, lambda: text in self.snapshot())
@@ -298,6 +349,41 @@ class SpeechLog:
         """Everything said so far, in order, whitespace made single."""
         text = self.snapshot()
         for m in self.SPOKEN.finditer(text, self.parsed):
-            self.said.append(" ".join((m.group("speech") or m.group("sayall") or "").split()))
+            said = " ".join((m.group("speech") or m.group("sayall") or "").split())
+            if self.orca_version >= 48 and self.words_of_43:
+                self.said += self.as_orca43(said)
+            else:
+                self.said.append(said)
             self.parsed = m.end()
         return self.said
+
+    # Orca 48's words for what 43 says, in Russian and English: a push button is a button; a
+    # radio button's state is said with its name; a field's caption is followed by a colon; a
+    # panel or a frame has no full stop, and a panel's labels come between its name and role; an
+    # alert's text after its name has no full stop.
+    BUTTON = re.compile(r"(.+) (кнопка|button)\.")
+    RADIO = re.compile(r"(.+?) ((?:не )?выбрано|(?:not )?selected) (радио-кнопка|radio button)\.")
+    CAPTION = re.compile(r"(.+?) ?: (текст|text)\.")
+    PANEL = re.compile(r"(.+) (панель|panel|рамка|frame)")
+
+    ALERT = re.compile(r"(тревога|alert) .+")
+
+    def as_orca43(self, said):
+        """What Orca 43 says for one utterance of Orca 48: one or more utterances."""
+        alert, self.alert = self.alert, bool(self.ALERT.fullmatch(said))
+        if alert and not said.endswith("."):
+            return [said + "."]
+        if m := self.RADIO.fullmatch(said):
+            return [f"{m[1]}.", f"{m[2]} {m[3]}"]
+        if m := self.BUTTON.fullmatch(said):
+            # A screen's panel is named as the button that shows it.
+            self.names.add(m[1])
+            return [f"{m[1]} {'нажимаемая кнопка' if m[2] == 'кнопка' else 'push button'}."]
+        if m := self.CAPTION.fullmatch(said):
+            return [f"{m[1]} {m[2]}."]
+        if m := self.PANEL.fullmatch(said):
+            name = max((n for n in self.names if m[1] == n or m[1].startswith(n + " ")),
+                       key=len, default=m[1])
+            labels = m[1][len(name):].strip()
+            return [f"{name} {m[2]}."] + ([labels] if labels else [])
+        return [said]

@@ -127,6 +127,10 @@ start() {
     [[ "${W}x${H}" == 992x669 ]] || fail "the client area is ${W}x${H}"
     # Shown is not yet painted all over.
     sleep 0.5
+    # weston 14 gives Xwayland's first click on a window to no one: one on the title screen's
+    # picture, where a click does nothing, comes first.
+    [[ -n $x11 ]] && click $((CX + 496)) $((CY + 300))
+    return 0
 }
 # ended [TENTHS]: the program has ended by itself, with status 0.
 ended() {

@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(TOP, "tests", "support"))
 sys.path.insert(0, os.path.join(TOP, "tests", "orca"))
 from browsers import BrowserError, wait_until  # noqa: E402
 from polling import poll  # noqa: E402
-from test_web import RU_TITLE, Failure, Lab, check  # noqa: E402
+from test_web import EN_TITLE, RU_TITLE, Failure, Lab, check  # noqa: E402
 
 # ---- Chromium's accessibility tree
 
@@ -143,9 +143,9 @@ class Tree:
             raise Failure("waited %g s in vain for %s: %r" % (seconds, what, now()))
 
 
-def expect_screen(tree, wanted, what):
+def expect_screen(tree, wanted, what, whole=True):
     """Every node wanted, in this order, with its state (a missing state must be absent or
-    false); no focusable node of the window besides them."""
+    false); with whole, no focusable node of the window besides them."""
     def present():
         root = tree.root()
         nodes = tree.controls(root)
@@ -170,7 +170,7 @@ def expect_screen(tree, wanted, what):
         window = {n.backend for w in root.walk() if w.role == "main" for n in w.walk()}
         extra = [n for n in nodes if n.backend in window and n.state("focusable") and
                  (n.role, n.name) not in {(r, m) for r, m, _ in wanted}]
-        return not extra
+        return not (whole and extra)
     try:
         wait_until(present, 10, what)
     except BrowserError:
@@ -183,7 +183,9 @@ def expect_screen(tree, wanted, what):
 
 BOTTOM = [("button", b, {"focusable": True}) for b in
           ("Заставка", "Ход работы", "Эксперимент", "Калькулятор", "Закрыть")]
-TITLE_SCREEN = [("main", RU_TITLE, {}), ("region", "Заставка", {})] + BOTTOM
+TITLE_SCREEN = [("main", RU_TITLE, {}), ("region", "Заставка", {}),
+                ("button", "Язык: Русский", {"focusable": True})] + BOTTOM
+LANGUAGES = ("Русский", "Українська", "Қазақша", "English", "Deutsch", "Español", "Français")
 PROCEDURE_SCREEN = [("main", RU_TITLE, {}), ("region", "Ход работы", {})] + BOTTOM
 
 
@@ -217,7 +219,8 @@ def tree(options):
     """Every screen's controls in Chromium's accessibility tree, and the lab done through it:
     the switch focused and pressed, 800 Hz chosen, the microphone moved to the middle maximum by
     keys and its value text read, an answer typed, Check pressed, the live region read; Tab
-    moving the focus of both, a touch keyboard's text typed, the calculator pressed."""
+    moving the focus of both, a touch keyboard's text typed, the calculator pressed, the menu of
+    languages and another language taken by keys."""
     from test_lab import theory_lines
     lines = theory_lines(options.layout, options.translation, "ru")
     with Lab(options) as lab:
@@ -234,6 +237,22 @@ def tree(options):
         check(focused() == ["Заставка"], "the focus is on %s" % focused())
         # The canvas is not offered: a reader would find a blank field there.
         check(not [n for n in t.root().walk() if n.role == "Canvas"], "the canvas is in the tree")
+        # The choice of language, after the bottom buttons: its menu, with the language shown
+        # checked and the focus on it, and gone again with Escape.
+        for _ in range(5):
+            key("Tab")
+        t.until("Tab to the choice of language", lambda: focused() == ["Язык: Русский"], focused)
+        key(" ")
+        expect_screen(t, [("menu", "", {})] + [
+            ("menuitemradio", name, {"checked": "true" if name == "Русский" else "false",
+                                     "focused": name == "Русский"}) for name in LANGUAGES],
+            "the menu of languages", whole=False)
+        key("ArrowDown")
+        t.until("the next language", lambda: focused() == ["Українська"], focused)
+        key("Escape")
+        expect_screen(t, TITLE_SCREEN, "the menu of languages gone")
+        t.until("the focus back on the choice", lambda: focused() == ["Язык: Русский"], focused)
+        t.focus("button", "Заставка")
 
         # The procedure: the theory and procedure as text, line by line, the focus on the first.
         t.focus("button", "Ход работы")
@@ -311,6 +330,19 @@ def tree(options):
             t.press("button", name)
         t.until("2 + 3 in the calculator", lambda: field("Результат") == "5",
                 lambda: field("Результат"))
+
+        # Another language by keys: the page opens again in it, with its elements in it.
+        t.focus("button", "Заставка")
+        key(" ")
+        t.focus("button", "Язык: Русский")
+        key(" ")
+        for _ in range(LANGUAGES.index("English")):
+            key("ArrowDown")
+        t.until("English in the menu", lambda: focused() == ["English"], focused)
+        key("Enter")
+        wait_until(lambda: lab.title() == EN_TITLE, 60, "the lab in English")
+        t.until("the English title screen", lambda: focused() == ["Title page"], focused)
+        t.find("button", "Language: English")
 
 
 # ---- Orca with Firefox
