@@ -56,13 +56,8 @@ QString PageLanguage() {
     return QStringLiteral("ru");
 }
 
-// What the page's live region is to say before the next announcement, once.
-QString Notice;
-
 void SayInPage(const QString& sentence) {
-    const QString said = Notice.isEmpty() ? sentence : Notice + QStringLiteral(". ") + sentence;
-    Notice.clear();
-    AnnounceInPage(said.toUtf8().constData());
+    AnnounceInPage(sentence.toUtf8().constData());
 }
 
 // The browser kept the switch's sound from starting after all: the student hears nothing, so the
@@ -75,7 +70,6 @@ void TellSoundRefused() {
             return;
         const QString error = TForm1::tr("Ошибка аудиоустройства");
         Form1->Button8Click(Form1->Button8);
-        Notice = error;
         AnnounceSwitch(*Form1);
         ShowMessage(Form1, error);
     });

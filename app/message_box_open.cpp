@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "announcement.h"
 #include "message_box.h"
 
 namespace {
@@ -15,6 +16,8 @@ void Open(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
     QObject::connect(box, &QMessageBox::finished, owner,
                      [owner] { owner->window()->activateWindow(); });
     box->open();
+    // Orca in a browser reads the box's button and not its text: the page's live region says it.
+    Announce(Announced::Message, text);
 }
 
 }  // namespace

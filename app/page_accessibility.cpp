@@ -266,7 +266,17 @@ class PageMirror : public QObject {
         const QAccessible::State state = object.state();
         const QString name = object.text(QAccessible::Name);
         const QString value = object.text(QAccessible::Value);
-        const QString description = object.text(QAccessible::Description);
+        QString description = object.text(QAccessible::Description);
+        // A message box is named by its window's title; what it says is its description, which
+        // a screen reader reads with the button that has the focus.
+        if (kind == QLatin1String("alertdialog") && description.isEmpty()) {
+            QStringList texts;
+            for (const QJsonValue& child : children)
+                if (child.toObject()[QStringLiteral("kind")].toString() == QLatin1String("text"))
+                    texts.append(child.toObject()[QStringLiteral("name")].toString());
+            texts.removeAll(QString());
+            description = texts.join(QLatin1Char(' '));
+        }
         const QRect rect = object.rect().translated(-ScreenOrigin());
         QJsonObject element{
             {QStringLiteral("id"), static_cast<double>(id)},
@@ -276,7 +286,8 @@ class PageMirror : public QObject {
                                          : name},
             {QStringLiteral("rect"), QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()}},
         };
-        if (!description.isEmpty() && description != value && description != name)
+        if (!description.isEmpty() && description != name &&
+            (description != value || kind == QLatin1String("alertdialog")))
             element.insert(QStringLiteral("description"), description);
         if (kind == QLatin1String("slider") && !value.isEmpty())
             element.insert(QStringLiteral("value"), value);
@@ -303,6 +314,11 @@ class PageMirror : public QObject {
             element.insert(QStringLiteral("disabled"), true);
         if (state.readOnly)
             element.insert(QStringLiteral("readonly"), true);
+        // A message box takes the keys of its window: the window behind it is not to be read
+        // as if it could be used.
+        if (const auto* widget = qobject_cast<const QWidget*>(object.object());
+            window && widget != nullptr && widget->isModal())
+            element.insert(QStringLiteral("modal"), true);
         if (!children.isEmpty())
             element.insert(QStringLiteral("children"), children);
         into.append(element);

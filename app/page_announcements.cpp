@@ -53,6 +53,7 @@ QString TPageAnnouncer::sentence(Announced about, const QString& text) const {
         case Announced::Screen:
         case Announced::Reset:
         case Announced::Typed:
+        case Announced::Message:
             break;
     }
     return Capitalised(text);
@@ -90,6 +91,10 @@ void TPageAnnouncer::note(Announced about, const QString& text) {
     const qsizetype at = Kinds.indexOf(about);
     if (at >= 0) {
         Sentences[at] = said;
+    } else if (about == Announced::Message) {
+        // A message box is what the student meets first.
+        Kinds.prepend(about);
+        Sentences.prepend(said);
     } else {
         Kinds.append(about);
         Sentences.append(said);

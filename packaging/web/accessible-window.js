@@ -129,7 +129,7 @@ var AccessibleWindow = (function () {
 
   // The program's objects now: tree is {windows: [node…], focus: id}, each node {id, kind,
   // name, rect: [x, y, width, height], and as it has them description, value, text,
-  // selection, focusable, checked, exclusive, disabled, readonly, children}.
+  // selection, focusable, checked, exclusive, disabled, readonly, modal, children}.
   AccessibleWindow.prototype.update = function (tree, module) {
     this.module = module;
     tree = JSON.parse(tree);
@@ -157,6 +157,16 @@ var AccessibleWindow = (function () {
     });
     this.focus = tree.focus;
     this.place(this.layer, tree.windows || [], [0, 0]);
+    // A message box open over its window: the window is neither read nor reached meanwhile, as
+    // its keys go to the box.
+    var windows = tree.windows || [], blocked = 0;
+    windows.forEach(function (node, at) {
+      if (node.modal)
+        blocked = at;
+    });
+    windows.forEach(function (node, at) {
+      set(this.records.get(String(node.id)).element, "inert", at < blocked ? "" : null);
+    }, this);
     this.follow();
   };
 
@@ -326,6 +336,8 @@ var AccessibleWindow = (function () {
     if (kind === "slider")
       set(element, "aria-valuetext", node.value || null);
     set(element, "aria-disabled", node.disabled ? "true" : null);
+    if (kind === "dialog" || kind === "alertdialog")
+      set(element, "aria-modal", node.modal ? "true" : null);
     record.selection = node.selection || [0, 0];
     if (kind === "textbox") {
       // Written only when it changes: Firefox takes any write for a change of the field, and

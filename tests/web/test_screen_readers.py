@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(TOP, "tests", "support"))
 sys.path.insert(0, os.path.join(TOP, "tests", "orca"))
 from browsers import BrowserError, wait_until  # noqa: E402
 from polling import poll  # noqa: E402
-from test_web import EN_TITLE, RU_TITLE, Failure, Lab, check  # noqa: E402
+from test_web import EN_TITLE, NO_WEBAUDIO, RU_TITLE, Failure, Lab, check  # noqa: E402
 
 # ---- Chromium's accessibility tree
 
@@ -186,6 +186,11 @@ BOTTOM = [("button", b, {"focusable": True}) for b in
 TITLE_SCREEN = [("main", RU_TITLE, {}), ("region", "Заставка", {}),
                 ("button", "Язык: Русский", {"focusable": True})] + BOTTOM
 LANGUAGES = ("Русский", "Українська", "Қазақша", "English", "Deutsch", "Español", "Français")
+CALCULATOR = [("dialog", "Калькулятор", {"focused": True}),
+              ("textbox", "Результат", {"value": "0", "readonly": True})] + [
+    ("button", name, {"focusable": True}) for name in
+    ("7", "8", "9", "Разделить", "4", "5", "6", "Умножить", "1", "2", "3", "Вычесть",
+     "Сбросить", "0", "Запятая", "Прибавить", "Равно")]
 PROCEDURE_SCREEN = [("main", RU_TITLE, {}), ("region", "Ход работы", {})] + BOTTOM
 
 
@@ -220,7 +225,7 @@ def tree(options):
     the switch focused and pressed, 800 Hz chosen, the microphone moved to the middle maximum by
     keys and its value text read, an answer typed, Check pressed, the live region read; Tab
     moving the focus of both, a touch keyboard's text typed, the calculator pressed, the menu of
-    languages and another language taken by keys."""
+    languages and another language taken by keys; a message box read and taken away by keys."""
     from test_lab import theory_lines
     lines = theory_lines(options.layout, options.translation, "ru")
     with Lab(options) as lab:
@@ -326,6 +331,7 @@ def tree(options):
         t.focus("button", "Калькулятор")
         key(" ")
         t.until("the calculator", lambda: focused() == ["Калькулятор"], focused)
+        expect_screen(t, CALCULATOR, "the calculator", whole=False)
         for name in ("2", "Прибавить", "3", "Равно"):
             t.press("button", name)
         t.until("2 + 3 in the calculator", lambda: field("Результат") == "5",
@@ -343,6 +349,30 @@ def tree(options):
         wait_until(lambda: lab.title() == EN_TITLE, 60, "the lab in English")
         t.until("the English title screen", lambda: focused() == ["Title page"], focused)
         t.find("button", "Language: English")
+
+    # A message box, where the browser gives no sound: an alert dialog over its window, with
+    # its text and OK focused; Enter takes it away and gives the keys back to the switch.
+    with Lab(options, before_load=NO_WEBAUDIO) as lab:
+        t = Tree(lab)
+        t.focus("button", "Эксперимент")
+        lab.browser.key(" ")
+        t.focus("button", "Генератор")
+        lab.browser.key(" ")
+        message = "Ошибка аудиоустройства"
+        expect_screen(t, [("alertdialog", RU_TITLE, {"modal": True, "description": message}),
+                          ("button", "OK", {"focused": True})], "the message box", whole=False)
+        boxes = [n for n in t.root().walk() if n.role == "alertdialog"]
+        check(boxes[0].text() == message + " OK", "the message box reads %r" % boxes[0].text())
+        t.until("the message announced", lambda: t.live() == message + ". Генератор включён",
+                t.live)
+        # Its window is not offered meanwhile.
+        check(not [n for n in t.root().walk() if n.role == "main"],
+              "the window behind the message box is offered")
+        lab.browser.key("Enter")
+        t.until("the keys back on the switch", lambda: [n.name for n in t.focused()] ==
+                ["Генератор"], lambda: [n.name for n in t.focused()])
+        check(not [n for n in t.root().walk() if n.role == "alertdialog"],
+              "the message box is still in the tree")
 
 
 # ---- Orca with Firefox
@@ -437,6 +467,12 @@ def orca_steps():
         ("Tab", [ru("Сброс нажимаемая кнопка.")]),
         ("Tab", [ru("Заставка нажимаемая кнопка.")]),
         ("space", [ru("Заставка")]),
+        # The choice of language, after the bottom buttons: its menu, the language in use first.
+        ("shift+Tab", [ru("Язык: Русский нажимаемая кнопка.")]),
+        ("space", [ru("меню"), ru("Русский выбрано радио-элемент меню.")]),
+        ("Down", [ru("Українська не выбрано радио-элемент меню.")]),
+        ("Escape", [ru("Язык: Русский нажимаемая кнопка.")]),
+        ("Tab", [ru("Заставка нажимаемая кнопка.")]),
         ("Tab Tab Tab", [ru("Калькулятор нажимаемая кнопка.")]),
         # The web edition's own calculator, a dialog beside the window: Orca reads it from its
         # first line, the display.
@@ -444,14 +480,31 @@ def orca_steps():
     ]
 
 
+# The page loaded again in a browser that gives no sound (the preload script's mark).
+NO_SOUND_MARK = "#no-webaudio"
+ONLY_MARKED = "if (location.hash === %r) { %s }" % (NO_SOUND_MARK, NO_WEBAUDIO)
+
+
+def orca_message_steps():
+    """The message box, where the browser gives no sound: read when it comes, and taken away by
+    Enter, which gives the keys back to the switch."""
+    return [
+        ("Tab Tab", [ru("Эксперимент нажимаемая кнопка.")]),
+        ("space", [ru("Генератор кнопка-переключатель не нажато.")]),
+        # Orca reads the focused OK alone, and the live region says the message.
+        ("space", [ru("OK нажимаемая кнопка."), ru("Ошибка аудиоустройства. Генератор включён")]),
+        ("Return", [ru("Генератор кнопка-переключатель нажато.")]),
+    ]
+
+
 def orca(options):
     """The desktop's Orca table in Firefox, as far as a browser allows."""
     from atspi_session import Failure as SessionFailure
     from atspi_session import Session, russian_locale
-    from test_lab import check_not_said, expect, theory_lines
+    from test_lab import theory_lines
     from webdriver_bidi import Firefox
     lines = theory_lines(options.layout, options.translation, "ru")
-    steps = orca_steps()
+    parts = [("", orca_steps()), (NO_SOUND_MARK, orca_message_steps())]
     environment = {"LANG": "ru_RU.UTF-8", "LC_ALL": "", "LANGUAGE": ""}
     locpath = russian_locale(os.path.join(options.cache, "locales"))
     if locpath:
@@ -466,48 +519,60 @@ def orca(options):
             # A window on the session's X server: its accessible objects go to the screen
             # reader of the session's bus.
             browser = Firefox(1024, 768, languages="ru-RU,ru", env=dict(
-                session.env, GNOME_ACCESSIBILITY="1"), headless=False)
+                session.env, GNOME_ACCESSIBILITY="1"), headless=False, before_load=ONLY_MARKED)
             try:
-                browser.navigate(url)
-                wait_until(lambda: browser.evaluate("document.title") == RU_TITLE, 60,
-                           "the lab to start")
-                wait_until(lambda: browser.evaluate(
-                    "document.activeElement && document.activeElement.textContent") ==
-                    "Заставка", 30, "the page's focus on the first button")
-                window = wait_until(lambda: (session.run(
-                    ["xdotool", "search", "--onlyvisible", "--name", re.escape(RU_TITLE)],
-                    timeout=5).stdout.split() or [None])[0], 30, "Firefox's window")
-                wait_until(lambda: session.run(["xdotool", "windowfocus", "--sync", window],
-                                               timeout=5).returncode == 0, 30,
-                           "Firefox's window to take the keys")
-                # The driver's load leaves the keys in the address bar: F6 takes them to the
-                # page, as a student does.
-                for _ in range(3):
-                    if poll(lambda: browser.evaluate("document.hasFocus()"), 1):
-                        break
-                    session.key("F6")
-                check(browser.evaluate("document.hasFocus()"), "F6 took the keys to no page")
-                before = None
-                for step, (keys, wanted) in enumerate(steps):
-                    start = len(session.speech.utterances())
-                    log_start = len(session.speech.snapshot())
-                    session.key(keys)
-                    if options.show:
-                        time.sleep(1.5)
-                        print(step, keys, session.speech.utterances()[start:])
-                        continue
-                    first, last = expect(session, start, log_start, wanted, "ru", lines,
-                                         "%d (%s)" % (step, keys[:40]))
-                    if before is not None:
-                        check_not_said(session, before[0], "ru", before[1], first, step - 1)
-                    before = (wanted, last)
+                for mark, steps in parts:
+                    heard = load(session, browser, url + mark, steps, lines, options.show)
+                    print("%d steps heard%s" % (heard, mark and " (%s)" % mark))
                 errors = browser.console_errors()
                 check(not errors, "the console holds errors: %s" % errors)
             finally:
                 browser.close()
     except SessionFailure as failure:
         raise Failure(str(failure))
-    print("%d steps heard" % len(steps))
+
+
+def load(session, browser, url, steps, lines, show):
+    """The lab loaded at url, the keys taken to the page, and the steps pressed and heard."""
+    from test_lab import check_not_said, expect
+    if browser.evaluate("location.href") != "about:blank":
+        # A page of its own, not the same one scrolled to a mark.
+        browser.navigate("about:blank")
+        wait_until(lambda: browser.evaluate("location.href") == "about:blank", 10,
+                   "a blank page")
+    browser.navigate(url)
+    wait_until(lambda: browser.evaluate("document.title") == RU_TITLE, 60, "the lab to start")
+    wait_until(lambda: browser.evaluate(
+        "document.activeElement && document.activeElement.textContent") ==
+        "Заставка", 30, "the page's focus on the first button")
+    window = wait_until(lambda: (session.run(
+        ["xdotool", "search", "--onlyvisible", "--name", re.escape(RU_TITLE)],
+        timeout=5).stdout.split() or [None])[0], 30, "Firefox's window")
+    wait_until(lambda: session.run(["xdotool", "windowfocus", "--sync", window],
+                                   timeout=5).returncode == 0, 30,
+               "Firefox's window to take the keys")
+    # The driver's load leaves the keys in the address bar: F6 takes them to the page, as a
+    # student does.
+    for _ in range(3):
+        if poll(lambda: browser.evaluate("document.hasFocus()"), 1):
+            break
+        session.key("F6")
+    check(browser.evaluate("document.hasFocus()"), "F6 took the keys to no page")
+    before = None
+    for step, (keys, wanted) in enumerate(steps):
+        start = len(session.speech.utterances())
+        log_start = len(session.speech.snapshot())
+        session.key(keys)
+        if show:
+            time.sleep(1.5)
+            print(step, keys, session.speech.utterances()[start:])
+            continue
+        first, last = expect(session, start, log_start, wanted, "ru", lines,
+                             "%d (%s)" % (step, keys[:40]))
+        if before is not None:
+            check_not_said(session, before[0], "ru", before[1], first, step - 1)
+        before = (wanted, last)
+    return len(steps)
 
 
 CASES = {"tree": tree, "orca": orca}
