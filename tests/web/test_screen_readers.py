@@ -6,7 +6,7 @@ elements that mirror the window's accessible objects, read through the clients a
         headless Chromium's accessibility tree over the DevTools protocol: every control of each
         screen with its role, name and state, and the lab done through the tree alone (each
         control found in the tree, focused there, and pressed or typed into by keys).
-    test_screen_readers.py --package FOLDER --layout UI --translation TS orca
+    test_screen_readers.py --package FOLDER --layout UI --translation TS [--language ru|en] orca
         Orca with Firefox ESR on the X server and session bus of tests/support/atspi_session.py
         (inside scripts/with-pulse and scripts/with-xorg): the desktop's table of keys and what
         Orca must say (tests/orca/test_lab.py), in Firefox's words and as far as a browser
@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(TOP, "tests", "support"))
 sys.path.insert(0, os.path.join(TOP, "tests", "orca"))
 from browsers import BrowserError, wait_until  # noqa: E402
 from polling import poll  # noqa: E402
-from test_web import EN_TITLE, NO_WEBAUDIO, RU_TITLE, Failure, Lab, check  # noqa: E402
+from test_web import EN_TITLE, NO_WEBAUDIO, RU_TITLE, TITLES, Failure, Lab, check  # noqa: E402
 
 # ---- Chromium's accessibility tree
 
@@ -378,8 +378,8 @@ def tree(options):
 # ---- Orca with Firefox
 
 
-def ru(text):
-    return {"ru": text}
+def say(ru, en):
+    return {"ru": ru, "en": en}
 
 
 def orca_steps():
@@ -389,95 +389,121 @@ def orca_steps():
     says "нажато" for on; the fields are "запись", with the caption as the window writes it;
     flat review reads the browser's window, not the page, and its steps are left out; the
     microphone's run of keys is pressed at once and heard where it rests; the calculator is the
-    web edition's own, a dialog."""
-    from test_lab import Line, Reading, TheTexts, Then
+    web edition's own, a dialog; the title screen's choice of language, which the desktop has
+    not, is read too."""
+    from test_lab import READING, Line, Reading, TheTexts, Then
 
     class Rested(Reading):
         """The microphone's readings as the live region says them once its keys rest."""
+        SAID = say("Микрофон: ", "Microphone: ")
 
         def matches(self, said, language):
             if self.exactly is not None:
-                return said == "Микрофон: " + self.exactly["ru"]
-            return re.fullmatch(r"Микрофон: \d+ см, \d+ см(, максимум \d+)?(, уровень \d+)?",
+                return said == self.SAID[language] + self.exactly[language]
+            return re.fullmatch(re.escape(self.SAID[language]) + READING[language],
                                 said) is not None
 
+    def button(ru, en):
+        return say(ru + " нажимаемая кнопка.", en + " push button.")
+
+    def field(ru, en, text=""):
+        return say("%s запись%s." % (ru, text and " %s выделен" % text),
+                   "%s entry%s." % (en, text and " %s selected" % text))
+
     return [
-        ("Tab", [ru("Ход работы нажимаемая кнопка.")]),
+        ("Tab", [button("Ход работы", "Procedure")]),
         # The procedure screen puts the student at the start of the text.
-        ("space", [ru("область"), Line(0)]),
+        ("space", [say("область", "region"), Line(0)]),
         ("Down", [Line(1)]),
         ("Up", [Line(0)]),
         # Say-all reads the page on to its end, the bottom buttons too; a line up is the last
         # of the text.
         ("KP_Add", [TheTexts()]),
         ("Up", [Line(-1)]),
-        ("shift+Tab", [ru("Закрыть нажимаемая кнопка.")]),
-        ("shift+Tab", [ru("Калькулятор нажимаемая кнопка.")]),
-        ("shift+Tab", [ru("Эксперимент нажимаемая кнопка.")]),
-        ("space", [ru("область"), ru("Генератор звуковой панель."),
-                   ru("Генератор кнопка-переключатель не нажато."), ru("выкл.")]),
-        ("space", [ru("Генератор включён, уровень 800")]),
+        ("shift+Tab", [button("Закрыть", "Close")]),
+        ("shift+Tab", [button("Калькулятор", "Calculator")]),
+        ("shift+Tab", [button("Эксперимент", "Experiment")]),
+        ("space", [say("область", "region"),
+                   say("Генератор звуковой панель.", "Sound generator panel."),
+                   say("Генератор кнопка-переключатель не нажато.",
+                       "Generator toggle button not pressed."), say("выкл.", "off.")]),
+        ("space", [say("Генератор включён, уровень 800", "Generator on, level 800")]),
         # The window's title, asked for again: the browser's window, named by the page.
-        ("Insert+KP_Enter", [ru(RU_TITLE + " — Mozilla Firefox")]),
-        ("space", [ru("Генератор выключен")]),
-        ("space", [ru("Генератор включён, уровень 800")]),
-        ("Tab", [ru("Частота панель."), ru("Частота 400 Гц."), ru("выбрано радио-кнопка")]),
-        ("Tab", [ru("Частота 600 Гц."), ru("не выбрано радио-кнопка")]),
-        ("Tab", [ru("Частота 800 Гц.")]),
-        ("space", [ru("выбрано"), ru("Частота 800 Гц")]),
-        ("Tab", [ru("Частота 1000 Гц.")]),
-        ("Tab", [ru("Уровень панель."), ru("Уровень 1."), ru("выбрано радио-кнопка")]),
-        ("Tab", [ru("Уровень 2.")]),
-        ("space", [ru("выбрано"), ru("Уровень 2000")]),
-        ("Tab", [ru("Уровень 3.")]),
-        ("Tab", [ru("Уровень 4.")]),
-        ("Tab", [ru("Микрофон горизонтальный ползунок 246 см, 828 см.")]),
+        ("Insert+KP_Enter", [say(RU_TITLE + " — Mozilla Firefox", EN_TITLE + " — Mozilla Firefox")]),
+        ("space", [say("Генератор выключен", "Generator off")]),
+        ("space", [say("Генератор включён, уровень 800", "Generator on, level 800")]),
+        ("Tab", [say("Частота панель.", "Frequency panel."),
+                 say("Частота 400 Гц.", "Frequency 400 Hz."),
+                 say("выбрано радио-кнопка", "selected radio button")]),
+        ("Tab", [say("Частота 600 Гц.", "Frequency 600 Hz."),
+                 say("не выбрано радио-кнопка", "not selected radio button")]),
+        ("Tab", [say("Частота 800 Гц.", "Frequency 800 Hz.")]),
+        ("space", [say("выбрано", "selected"), say("Частота 800 Гц", "Frequency 800 Hz")]),
+        ("Tab", [say("Частота 1000 Гц.", "Frequency 1000 Hz.")]),
+        ("Tab", [say("Уровень панель.", "Level panel."), say("Уровень 1.", "Level 1."),
+                 say("выбрано радио-кнопка", "selected radio button")]),
+        ("Tab", [say("Уровень 2.", "Level 2.")]),
+        ("space", [say("выбрано", "selected"), say("Уровень 2000", "Level 2000")]),
+        ("Tab", [say("Уровень 3.", "Level 3.")]),
+        ("Tab", [say("Уровень 4.", "Level 4.")]),
+        ("Tab", [say("Микрофон горизонтальный ползунок 246 см, 828 см.",
+                     "Microphone horizontal slider 246 cm, 828 cm.")]),
         # Each key of the microphone, as a slider takes them, then to the middle maximum.
-        ("Right", [Rested(ru("246 см, 827 см"))]),
-        ("Up", [Rested(ru("246 см, 826 см"))]),
-        ("Down", [Rested(ru("246 см, 827 см"))]),
-        ("Page_Up", [Rested(ru("247 см, 818 см"))]),
-        ("Page_Down", [Rested(ru("246 см, 827 см"))]),
-        ("shift+Right", [Rested(ru("247 см, 818 см"))]),
-        ("Home", [Rested(ru("246 см, 828 см"))]),
-        ("End", [Rested(ru("766 см, 258 см"))]),
-        ("shift+Left", [Rested(ru("757 см, 262 см, максимум 12, уровень 4000"))]),
-        ("shift+Left", [Rested(ru("747 см, 265 см, уровень 2000"))]),
+        ("Right", [Rested(say("246 см, 827 см", "246 cm, 827 cm"))]),
+        ("Up", [Rested(say("246 см, 826 см", "246 cm, 826 cm"))]),
+        ("Down", [Rested(say("246 см, 827 см", "246 cm, 827 cm"))]),
+        ("Page_Up", [Rested(say("247 см, 818 см", "247 cm, 818 cm"))]),
+        ("Page_Down", [Rested(say("246 см, 827 см", "246 cm, 827 cm"))]),
+        ("shift+Right", [Rested(say("247 см, 818 см", "247 cm, 818 cm"))]),
+        ("Home", [Rested(say("246 см, 828 см", "246 cm, 828 cm"))]),
+        ("End", [Rested(say("766 см, 258 см", "766 cm, 258 cm"))]),
+        ("shift+Left", [Rested(say("757 см, 262 см, максимум 12, уровень 4000",
+                                   "757 cm, 262 cm, maximum 12, level 4000"))]),
+        ("shift+Left", [Rested(say("747 см, 265 см, уровень 2000",
+                                   "747 cm, 265 cm, level 2000"))]),
         (" ".join(["shift+Left"] * 30 + ["Left", "Left"]),
-         [Rested(ru("472 см, 472 см, максимум 0"))]),
+         [Rested(say("472 см, 472 см, максимум 0", "472 cm, 472 cm, maximum 0"))]),
         # The answer sheet: each field by its caption with its whole text selected, then "см"
         # where it is in centimetres.
-        ("Tab", [ru("Длина хода левой волны : запись 472 выделен."), ru("см.")]),
-        ("Tab", [ru("Длина хода правой волны : запись 472 выделен."), ru("см.")]),
-        ("Tab", [ru("Номер максимума : запись 0 выделен."), Then(ru("см."))]),
-        ("Tab", [ru("Длина волны : запись."), ru("см.")]),
-        ("4", [ru("4")]),
+        ("Tab", [field("Длина хода левой волны :", "Path of the left wave:", "472"),
+                 say("см.", "cm.")]),
+        ("Tab", [field("Длина хода правой волны :", "Path of the right wave:", "472"),
+                 say("см.", "cm.")]),
+        ("Tab", [field("Номер максимума :", "Order of maximum:", "0"), Then(say("см.", "cm."))]),
+        ("Tab", [field("Длина волны :", "Wavelength:"), say("см.", "cm.")]),
+        ("4", [say("4", "4")]),
         # A typed point becomes the comma that the field shows, and is said so.
-        ("period", [ru("Запятая")]),
-        ("1", [ru("1")]),
-        ("Tab", [ru("Проверить нажимаемая кнопка.")]),
+        ("period", [say("Запятая", "Comma")]),
+        ("1", [say("1", "1")]),
+        ("Tab", [button("Проверить", "Check")]),
         # Check says its result every time, the same one too.
-        ("space", [ru("Длина волны по расчёту: 41,25 см")]),
-        ("space", [ru("Длина волны по расчёту: 41,25 см")]),
-        ("Tab", [ru("Сброс нажимаемая кнопка.")]),
-        ("space", [ru("Бланк очищен")]),
-        ("shift+Tab", [ru("Проверить нажимаемая кнопка.")]),
-        ("space", [ru("Пусто")]),
+        ("space", [say("Длина волны по расчёту: 41,25 см", "Calculated wavelength: 41,25 cm")]),
+        ("space", [say("Длина волны по расчёту: 41,25 см", "Calculated wavelength: 41,25 cm")]),
+        ("Tab", [button("Сброс", "Reset")]),
+        ("space", [say("Бланк очищен", "Answer sheet cleared")]),
+        ("shift+Tab", [button("Проверить", "Check")]),
+        ("space", [say("Пусто", "Blank")]),
         # Round to the title screen, which has nothing to focus: its name is said.
-        ("Tab", [ru("Сброс нажимаемая кнопка.")]),
-        ("Tab", [ru("Заставка нажимаемая кнопка.")]),
-        ("space", [ru("Заставка")]),
+        ("Tab", [button("Сброс", "Reset")]),
+        ("Tab", [button("Заставка", "Title page")]),
+        ("space", [say("Заставка", "Title page")]),
         # The choice of language, after the bottom buttons: its menu, the language in use first.
-        ("shift+Tab", [ru("Язык: Русский нажимаемая кнопка.")]),
-        ("space", [ru("меню"), ru("Русский выбрано радио-элемент меню.")]),
-        ("Down", [ru("Українська не выбрано радио-элемент меню.")]),
-        ("Escape", [ru("Язык: Русский нажимаемая кнопка.")]),
-        ("Tab", [ru("Заставка нажимаемая кнопка.")]),
-        ("Tab Tab Tab", [ru("Калькулятор нажимаемая кнопка.")]),
+        ("shift+Tab", [button("Язык: Русский", "Language: English")]),
+        ("space", [say("меню", "menu"), say("Русский выбрано радио-элемент меню.",
+                                             "English selected radio menu item.")]),
+        ("Down", [say("Українська не выбрано радио-элемент меню.",
+                      "Deutsch not selected radio menu item.")]),
+        ("Escape", [button("Язык: Русский", "Language: English")]),
+        ("Tab", [button("Заставка", "Title page")]),
+        ("Tab Tab Tab", [button("Калькулятор", "Calculator")]),
         # The web edition's own calculator, a dialog beside the window: Orca reads it from its
         # first line, the display.
-        ("space", [ru("выход из основного содержимого."), ru("0.")]),
+        ("space", [say("выход из основного содержимого.", "leaving main content."), say("0.", "0.")]),
     ]
+
+
+BROWSER_LANGUAGES = {"ru": "ru-RU,ru", "en": "en-US,en"}
+FIRST_BUTTON = {"ru": "Заставка", "en": "Title page"}
 
 
 # The page loaded again in a browser that gives no sound (the preload script's mark).
@@ -489,23 +515,29 @@ def orca_message_steps():
     """The message box, where the browser gives no sound: read when it comes, and taken away by
     Enter, which gives the keys back to the switch."""
     return [
-        ("Tab Tab", [ru("Эксперимент нажимаемая кнопка.")]),
-        ("space", [ru("Генератор кнопка-переключатель не нажато.")]),
+        ("Tab Tab", [say("Эксперимент нажимаемая кнопка.", "Experiment push button.")]),
+        ("space", [say("Генератор кнопка-переключатель не нажато.",
+                       "Generator toggle button not pressed.")]),
         # Orca reads the focused OK alone, and the live region says the message.
-        ("space", [ru("OK нажимаемая кнопка."), ru("Ошибка аудиоустройства. Генератор включён")]),
-        ("Return", [ru("Генератор кнопка-переключатель нажато.")]),
+        ("space", [say("OK нажимаемая кнопка.", "OK push button."),
+                   say("Ошибка аудиоустройства. Генератор включён", "Sound device error. Generator on")]),
+        ("Return", [say("Генератор кнопка-переключатель нажато.",
+                        "Generator toggle button pressed.")]),
     ]
 
 
 def orca(options):
-    """The desktop's Orca table in Firefox, as far as a browser allows."""
+    """The desktop's Orca table in Firefox, as far as a browser allows, in the edition of
+    options.language (the page's language from the browser's, Orca's words from LANGUAGE)."""
     from atspi_session import Failure as SessionFailure
     from atspi_session import Session, russian_locale
     from test_lab import theory_lines
     from webdriver_bidi import Firefox
-    lines = theory_lines(options.layout, options.translation, "ru")
+    language = options.language
+    lines = theory_lines(options.layout, options.translation, language)
     parts = [("", orca_steps()), (NO_SOUND_MARK, orca_message_steps())]
-    environment = {"LANG": "ru_RU.UTF-8", "LC_ALL": "", "LANGUAGE": ""}
+    environment = {"LANG": "ru_RU.UTF-8", "LC_ALL": "",
+                   "LANGUAGE": "" if language == "ru" else language}
     locpath = russian_locale(os.path.join(options.cache, "locales"))
     if locpath:
         environment["LOCPATH"] = locpath
@@ -518,11 +550,12 @@ def orca(options):
             check(url.startswith("http://127.0.0.1:"), "serve-web gave no address")
             # A window on the session's X server: its accessible objects go to the screen
             # reader of the session's bus.
-            browser = Firefox(1024, 768, languages="ru-RU,ru", env=dict(
+            browser = Firefox(1024, 768, languages=BROWSER_LANGUAGES[language], env=dict(
                 session.env, GNOME_ACCESSIBILITY="1"), headless=False, before_load=ONLY_MARKED)
             try:
                 for mark, steps in parts:
-                    heard = load(session, browser, url + mark, steps, lines, options.show)
+                    heard = load(session, browser, url + mark, steps, language, lines,
+                                 options.show)
                     print("%d steps heard%s" % (heard, mark and " (%s)" % mark))
                 errors = browser.console_errors()
                 check(not errors, "the console holds errors: %s" % errors)
@@ -532,7 +565,7 @@ def orca(options):
         raise Failure(str(failure))
 
 
-def load(session, browser, url, steps, lines, show):
+def load(session, browser, url, steps, language, lines, show):
     """The lab loaded at url, the keys taken to the page, and the steps pressed and heard."""
     from test_lab import check_not_said, expect
     if browser.evaluate("location.href") != "about:blank":
@@ -541,12 +574,13 @@ def load(session, browser, url, steps, lines, show):
         wait_until(lambda: browser.evaluate("location.href") == "about:blank", 10,
                    "a blank page")
     browser.navigate(url)
-    wait_until(lambda: browser.evaluate("document.title") == RU_TITLE, 60, "the lab to start")
+    title = TITLES[language]
+    wait_until(lambda: browser.evaluate("document.title") == title, 60, "the lab to start")
     wait_until(lambda: browser.evaluate(
         "document.activeElement && document.activeElement.textContent") ==
-        "Заставка", 30, "the page's focus on the first button")
+        FIRST_BUTTON[language], 30, "the page's focus on the first button")
     window = wait_until(lambda: (session.run(
-        ["xdotool", "search", "--onlyvisible", "--name", re.escape(RU_TITLE)],
+        ["xdotool", "search", "--onlyvisible", "--name", re.escape(title)],
         timeout=5).stdout.split() or [None])[0], 30, "Firefox's window")
     wait_until(lambda: session.run(["xdotool", "windowfocus", "--sync", window],
                                    timeout=5).returncode == 0, 30,
@@ -567,10 +601,10 @@ def load(session, browser, url, steps, lines, show):
             time.sleep(1.5)
             print(step, keys, session.speech.utterances()[start:])
             continue
-        first, last = expect(session, start, log_start, wanted, "ru", lines,
+        first, last = expect(session, start, log_start, wanted, language, lines,
                              "%d (%s)" % (step, keys[:40]))
         if before is not None:
-            check_not_said(session, before[0], "ru", before[1], first, step - 1)
+            check_not_said(session, before[0], language, before[1], first, step - 1)
         before = (wanted, last)
     return len(steps)
 
@@ -586,6 +620,8 @@ def main():
                         default=os.path.join(TOP, "translations", "sound-interference_en.ts"))
     parser.add_argument("--cache", default=os.environ.get("TMPDIR", "/tmp"),
                         help="where a locale Orca needs is made, when the system has none")
+    parser.add_argument("--language", choices=("ru", "en"), default="ru",
+                        help="the orca case's edition")
     parser.add_argument("--show", action="store_true")
     parser.add_argument("case", choices=sorted(CASES))
     options = parser.parse_args()
