@@ -8,12 +8,13 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLocale>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStringList>
 #include <QTimer>
 
 #include "experiment_accessible.h"
+#include "language_choice.h"
 #include "mainUnit.h"
 #include "message_box.h"
 #include "model/experiment.h"
@@ -36,6 +37,21 @@ void InstallFaces() {
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Arial"));
     QApplication::setFont(font);
+}
+
+// Where the page puts the pack of the language it opens the lab in: that language's texts, Qt's
+// own texts in it and its pictures' lettering, all under ":/" as on the desktop.
+const char* const kLanguagePack = "/language.rcc";
+
+// The language the page has chosen (from ?lang= or the browser's list), as a code of
+// LabLanguages(); Russian where it names none.
+QString PageLanguage() {
+    const QString wanted = qEnvironmentVariable("SI_LANGUAGE");
+    for (const LabLanguage& language : LabLanguages()) {
+        if (wanted == QLatin1String(language.Code))
+            return wanted;
+    }
+    return QStringLiteral("ru");
 }
 
 // What the page's live region is to say before the next announcement, once.
@@ -107,9 +123,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void si_page_refitted() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallFaces();
-    // The page offers Russian and English for now.
-    const QString language = ChooseLanguage(QLocale::system().uiLanguages(),
-                                            {QStringLiteral("ru"), QStringLiteral("en")});
+    const QString language = PageLanguage();
+    if (QFile::exists(QLatin1String(kLanguagePack)))
+        QResource::registerResource(QLatin1String(kLanguagePack));
     InstallLanguage(app, language);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -119,6 +135,8 @@ int main(int argc, char** argv) {
     SetPageTitle(form->windowTitle().toUtf8().constData());
     SetPageLanguage(language.toUtf8().constData());
     new TPageAnnouncer(*form, &SayInPage);
+    new LanguageChoice(*form, language,
+                       [](const QString& code) { OpenPageInLanguage(code.toUtf8().constData()); });
     SetPlaybackRefusedHandler(&TellSoundRefused);
     // Closing (the "Закрыть" button) ends the generator as the desktop's end does, and the page
     // says that the lab has closed.

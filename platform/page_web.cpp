@@ -25,6 +25,10 @@ void AnnounceInPage(const char* text) {
     si_page_call("announce", text);
 }
 
+void OpenPageInLanguage(const char* language) {
+    si_page_call("openInLanguage", language);
+}
+
 void ShowWindowClosedInPage() {
     si_page_call("closed", nullptr);
 }

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="ru_RU">
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Язык:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Страница откроется заново на выбранном языке</source>
+        <translation>Die Seite öffnet sich neu in der gewählten Sprache</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Интерференция</source>

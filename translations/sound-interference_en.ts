@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Язык:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Страница откроется заново на выбранном языке</source>
+        <translation>The page opens again in the language chosen</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Интерференция</source>

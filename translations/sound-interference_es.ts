@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="ru_RU">
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Язык:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Страница откроется заново на выбранном языке</source>
+        <translation>La página se abre de nuevo en el idioma elegido</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Интерференция</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="ru_RU">
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Язык:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Страница откроется заново на выбранном языке</source>
+        <translation>La page se rouvre dans la langue choisie</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Интерференция</source>

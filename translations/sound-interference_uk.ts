@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru_RU">
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Язык:</source>
+        <translation>Мова:</translation>
+    </message>
+    <message>
+        <source>Страница откроется заново на выбранном языке</source>
+        <translation>Сторінка відкриється знову вибраною мовою</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Интерференция</source>

@@ -13,9 +13,11 @@ cached, from 127.0.0.1 through scripts/serve-web, which sends the gzip copies:
   and where the time to the first paint goes: the code compiled (WebAssembly.compile), the
   program's main() up to its event loop, and from there the first frame.
 Then, as a school's network gives it (10 Mbit/s, 40 ms each way, the DevTools protocol's network
-conditions), the lab's first load and a reload from serve-web and from a plain static server
-(Python's http.server: no gzip, Last-Modified only), the service worker left out so that the
-reload is the server's own; and the single file over file:// against the folder from serve-web,
+conditions), the lab's first load and a reload from serve-web (brotli, as a browser takes it from
+https or from the computer itself; and gzip alone, as it takes it over plain http from another
+computer, a class's server) and from a plain static server (Python's http.server: no
+compression, Last-Modified only), the service worker left out so that the reload is the
+server's own; and the single file over file:// against the folder from serve-web,
 both in Chromium. Prints medians and the ratios, and the goals. Firefox and WebKit need an X
 display (scripts/bench-web runs this inside scripts/with-xorg).
     bench_web.py LAB_FOLDER FLOOR_FOLDER SINGLE_FILE [ROUNDS [ENGINE...]]"""
@@ -197,10 +199,16 @@ def painted(browser):
     return browser.evaluate("window.__bench.firstDraw")
 
 
-def first_and_reload(url):
-    """At the school's network: (bytes, first paint ms) of a first visit, then of a reload."""
+def first_and_reload(url, encodings=None):
+    """At the school's network: (bytes, first paint ms) of a first visit, then of a reload; the
+    browser taking only `encodings` where given (its reload is then not the browser's own: the
+    header given over the protocol is not the one its cache keeps the answers by, and all comes
+    again)."""
     with Browser(1024, 768, before_load=PROBE) as browser:
         browser.call("Network.setBypassServiceWorker", {"bypass": True})
+        if encodings is not None:
+            browser.call("Network.setExtraHTTPHeaders",
+                         {"headers": {"Accept-Encoding": ", ".join(encodings)}})
         warm_up(browser)
         browser.call("Network.emulateNetworkConditions", SCHOOL)
         results = []
@@ -226,9 +234,9 @@ def first_paint_of(url):
 
 
 def folder_bytes(folder):
-    """The folder's own files on disk, without the gzip copies and the single file's copy."""
+    """The folder's own files on disk, without the compressed copies and the single file's copy."""
     return sum(os.path.getsize(f) for f in glob.glob(os.path.join(folder, "*"))
-               if os.path.isfile(f) and not f.endswith((".gz", "-web.html")))
+               if os.path.isfile(f) and not f.endswith((".gz", ".br", "-web.html")))
 
 
 def side_by_side(servers, rounds, engine):
@@ -243,7 +251,7 @@ def side_by_side(servers, rounds, engine):
               for name in results}
     print()
     print("%-22s %12s %12s %7s" % (engine + ", median", "lab", "floor", "ratio"))
-    for i, what in enumerate(("bytes (gzip)", "first paint (ms)", "first answer (ms)",
+    for i, what in enumerate(("bytes (compressed)", "first paint (ms)", "first answer (ms)",
                               "  compiled at (ms)", "  main() (ms)", "  main() to paint (ms)")):
         lab, floor = median["lab"][i], median["floor"][i]
         print("%-22s %12.0f %12.0f %7.2f" % (what, lab, floor, lab / floor))
@@ -255,22 +263,25 @@ def at_school(lab_folder, serve_url, rounds):
     print("at 10 Mbit/s with 40 ms latency, the service worker left out:")
     plain, plain_url = plain_server(lab_folder)
     try:
-        results = {"serve-web": [], "http.server": []}
+        servers = (("serve-web", serve_url, None), ("serve-web gzip", serve_url, ["gzip", "deflate"]),
+                   ("http.server", plain_url, None))
+        results = {name: [] for name, _, _ in servers}
         for r in range(rounds):
-            for name, url in (("serve-web", serve_url), ("http.server", plain_url)):
-                (b1, p1), (b2, p2) = first_and_reload(url)
+            for name, url, encodings in servers:
+                (b1, p1), (b2, p2) = first_and_reload(url, encodings)
                 results[name].append((b1, p1, b2, p2))
-                print("round %d %-11s first load %8d bytes %6.0f ms  reload %7d bytes %6.0f ms"
+                print("round %d %-14s first load %8d bytes %6.0f ms  reload %7d bytes %6.0f ms"
                       % (r + 1, name, b1, p1, b2, p2), flush=True)
     finally:
         plain.terminate()
     median = {n: [statistics.median(v[i] for v in results[n]) for i in range(4)] for n in results}
     print()
-    print("%-22s %12s %12s" % ("median", "serve-web", "http.server"))
+    print("%-22s %14s %14s %14s" % ("median", *results))
     for i, what in enumerate(("first load (bytes)", "first paint (ms)", "reload (bytes)",
                               "reload's paint (ms)")):
-        print("%-22s %12.0f %12.0f" % (what, median["serve-web"][i], median["http.server"][i]))
-    return median["serve-web"]
+        print("%-22s %14s %14s %14s" % (what, *("-" if i >= 2 and n == "serve-web gzip" else
+                                                 "%.0f" % median[n][i] for n in results)))
+    return median
 
 
 def single_against_folder(single, lab_folder, serve_url, rounds):
@@ -318,10 +329,11 @@ def main():
                   (engine, what, ratio, "met" if ratio <= 1.5 else "NOT met"))
         print("goal (%s): first paint under 1 s: %.0f ms, %s" %
               (engine, m["lab"][1], "met" if m["lab"][1] < 1000 else "NOT met"))
-    print("goal: a first load moves under 4 MB: %.2f MB, %s" %
-          (school[0] / 1e6, "met" if school[0] < 4e6 else "NOT met"))
+    for name, taken in (("serve-web", "brotli"), ("serve-web gzip", "gzip only")):
+        print("goal: a first load from serve-web moves under 4 MB (%s): %.2f MB, %s" %
+              (taken, school[name][0] / 1e6, "met" if school[name][0] < 4e6 else "NOT met"))
     print("goal: a reload from serve-web moves under 10 kB: %.1f kB, %s" %
-          (school[2] / 1e3, "met" if school[2] < 10e3 else "NOT met"))
+          (school["serve-web"][2] / 1e3, "met" if school["serve-web"][2] < 10e3 else "NOT met"))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,10 @@
 // and the sentences a page's live region gets from what the window announces.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
@@ -10,6 +14,8 @@
 #include "calculator_window.h"
 #include "experiment_accessible.h"
 #include "form_fixture.h"
+#include "language_choice.h"
+#include "translations.h"
 #include "model/experiment.h"
 #include "page_announcements.h"
 
@@ -127,6 +133,56 @@ TEST_F(CalculatorWindow, OpensOnceOverTheWindowAndComesToTheFront) {
     EXPECT_TRUE(first->windowFlags().testFlag(Qt::Dialog))
         << "a dialog: a browser's canvas shows it over the window, not in its place";
     EXPECT_EQ(Form->findChildren<TCalculatorWindow*>().size(), 1);
+}
+
+// The title screen's choice of language: every language the lab comes in, at the top right,
+// after the bottom buttons by Tab, named for a screen reader, and taking only another language.
+using LanguageChoiceTest = FormTest;
+
+TEST_F(LanguageChoiceTest, EveryLanguageAtTheTopRightByKeyboardAndNamed) {
+    QStringList chosen;
+    auto* choice = new LanguageChoice(*Form, QStringLiteral("ru"),
+                                      [&](const QString& code) { chosen << code; });
+    QStringList codes;
+    for (const LabLanguage& language : LabLanguages())
+        codes << QString::fromLatin1(language.Code);
+    QStringList compiled = ProgramLanguages();
+    EXPECT_EQ(QSet<QString>(codes.begin(), codes.end()),
+              QSet<QString>(compiled.begin(), compiled.end()));
+    EXPECT_EQ(codes.constFirst(), QStringLiteral("ru"));
+
+    // Clear of the title and of the pictures' frame, flush with its right edge.
+    EXPECT_EQ(choice->parentWidget(), Form->P1);
+    EXPECT_EQ(choice->geometry().right(), 984);
+    EXPECT_LT(choice->geometry().bottom(), Form->GroupBox2->y());
+    const QRect caption = choice->caption()->geometry();
+    EXPECT_LT(caption.right(), choice->x());
+    EXPECT_GT(caption.left(), Form->Label1->geometry().right());
+    EXPECT_EQ(choice->text(), QStringLiteral("Русский"));
+
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    Form->Button5->setFocus();
+    QTest::keyClick(Form->Button5, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), choice);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(choice);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::Button);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Язык: Русский"));
+    EXPECT_EQ(read->text(QAccessible::Description),
+              QStringLiteral("Страница откроется заново на выбранном языке"));
+
+    // Space opens the menu at the language shown; only another language is handed on.
+    QTest::keyClick(choice, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return choice->languages()->isVisible(); }, 2000));
+    EXPECT_EQ(choice->languages()->activeAction()->objectName(), QStringLiteral("ru"));
+    QStringList names;
+    for (QAction* action : choice->languages()->actions())
+        names << action->text();
+    EXPECT_EQ(names, (QStringList{"Русский", "Українська", "Қазақша", "English", "Deutsch",
+                                  "Español", "Français"}));
+    choice->languages()->findChild<QAction*>(QStringLiteral("ru"))->trigger();
+    choice->languages()->findChild<QAction*>(QStringLiteral("kk"))->trigger();
+    EXPECT_EQ(chosen, QStringList{"kk"});
 }
 
 }  // namespace

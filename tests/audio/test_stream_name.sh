@@ -25,17 +25,18 @@ fail() {
     exit 1
 }
 
-LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
+# A cross build's program starts under the emulator in SI_EMULATOR.
+LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb ${SI_EMULATOR:-} "$program" &
 pid=$!
 window=""
 shown() { window=$(xdotool search --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1); [[ -n $window ]]; }
-wait_for 100 shown || fail "no window named '$name'"
+wait_for 300 shown || fail "no window named '$name'"
 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 # The bottom buttons from "Заставка": Tab, Tab is "Эксперимент"; its screen starts at the
 # generator's switch, which space turns on.
 xdotool key --delay 200 Tab Tab space space
 playing() { pactl list sink-inputs >"$work/inputs" 2>/dev/null && grep -q 'application.name' "$work/inputs"; }
-wait_for 100 playing || fail "no stream on the server: $(cat "$work/inputs" 2>/dev/null)"
+wait_for 300 playing || fail "no stream on the server: $(cat "$work/inputs" 2>/dev/null)"
 
 # property FILE KEY: the value of KEY = "VALUE" in pactl's listing.
 property() { sed -n "s/^[[:space:]]*$2 = \"\\(.*\\)\"\$/\\1/p" "$1" | head -n 1; }

@@ -95,7 +95,8 @@ class Browser:
         raise NotImplementedError
 
     def key(self, key, shift=False):
-        """A key with a name (Tab, Enter, Escape, Backspace, ArrowLeft, ArrowRight, Home, End)
+        """A key with a name (Tab, Enter, Escape, Backspace, ArrowLeft, ArrowRight, ArrowUp,
+        ArrowDown, Home, End)
         or one character, pressed and released; with Shift held if asked."""
         raise NotImplementedError
 

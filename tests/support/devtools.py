@@ -195,7 +195,8 @@ class Chromium(browsers.Browser):
     KEYS = {
         "Tab": (9, "Tab"), "Enter": (13, "Enter"), "Escape": (27, "Escape"),
         "Backspace": (8, "Backspace"), "ArrowLeft": (37, "ArrowLeft"),
-        "ArrowRight": (39, "ArrowRight"), "Home": (36, "Home"), "End": (35, "End"),
+        "ArrowRight": (39, "ArrowRight"), "ArrowUp": (38, "ArrowUp"),
+        "ArrowDown": (40, "ArrowDown"), "Home": (36, "Home"), "End": (35, "End"),
         " ": (32, "Space"),
     }
 

@@ -19,7 +19,8 @@ FIREFOX = "/usr/bin/firefox-esr"
 
 # The driver's names for the keys that have one (WebDriver's key codes).
 KEYS = {"Tab": "\uE004", "Enter": "\uE007", "Escape": "\uE00C", "Backspace": "\uE003",
-        "ArrowLeft": "\uE012", "ArrowRight": "\uE014", "Home": "\uE011", "End": "\uE010"}
+        "ArrowLeft": "\uE012", "ArrowRight": "\uE014", "ArrowUp": "\uE013", "ArrowDown": "\uE015",
+        "Home": "\uE011", "End": "\uE010"}
 SHIFT = "\uE008"
 BUTTONS = {"left": 0, "right": 2}
 

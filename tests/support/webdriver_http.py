@@ -26,7 +26,8 @@ from browsers import Browser, BrowserError, wait_until
 DRIVER = "/usr/bin/WebKitWebDriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 KEYS = {"Tab": "\uE004", "Enter": "\uE007", "Escape": "\uE00C", "Backspace": "\uE003",
-        "ArrowLeft": "\uE012", "ArrowRight": "\uE014", "Home": "\uE011", "End": "\uE010"}
+        "ArrowLeft": "\uE012", "ArrowRight": "\uE014", "ArrowUp": "\uE013", "ArrowDown": "\uE015",
+        "Home": "\uE011", "End": "\uE010"}
 SHIFT = "\uE008"
 BUTTONS = {"left": 0, "right": 2}
 # The window's frame around the viewport: a window of 1024 x 806 has a 1024 x 768 page.
@@ -70,7 +71,8 @@ class InjectingHandler(http.server.BaseHTTPRequestHandler):
         upstream = http.client.HTTPConnection(self.server.upstream, timeout=30)
         headers = {k: v for k, v in self.headers.items()
                    if k.lower() not in ("host", "connection")}
-        html = self.path == "/" or self.path.split("?")[0].endswith(".html")
+        path = self.path.split("?")[0]
+        html = path == "/" or path.endswith(".html")
         if html:
             headers.pop("Accept-Encoding", None)
         upstream.request("GET", self.path, headers=headers)

@@ -13,15 +13,19 @@ import glob
 import gzip
 import http.client
 import io
+import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 import urllib.request
 
+import brotli
 import numpy as np
 from PIL import Image
 
@@ -30,8 +34,8 @@ TOP = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(TOP, "tests", "support"))
 sys.path.insert(0, HERE)
 from devtools import Browser, BrowserError, wait_until  # noqa: E402
-from test_web import (BUTTONS, EN_TITLE, HEIGHT, NO_WEBAUDIO_OK, PROBE, REFUSED_WEBAUDIO,  # noqa: E402
-                      RU_TITLE, STALLED_WEBAUDIO, SWITCH, FREQUENCY, WIDTH, Failure, Lab, check,
+from test_web import (BUTTONS, HEIGHT, NO_WEBAUDIO_OK, PROBE, REFUSED_WEBAUDIO,  # noqa: E402
+                      STALLED_WEBAUDIO, SWITCH, FREQUENCY, TITLES, WIDTH, Failure, Lab, check,
                       drag_to_middle, golden, matches_golden)
 
 SERVE = os.path.join(TOP, "scripts", "serve-web")
@@ -83,10 +87,6 @@ class Page(Lab):
             self.browser.close()
             self.browser = None
 
-    def wait_for_title(self, seconds=60):
-        wait_until(lambda: self.title() in (RU_TITLE, EN_TITLE), seconds,
-                   "the lab to start (the page says %r)" % self.status())
-        self.settle()
 
     def load(self, url=None):
         self.browser.navigate(url or self.url)
@@ -342,8 +342,13 @@ def offline(options):
                 "})); })", await_promise=True)
 
         def all_kept(lab):
+            """The version's files, as its worker lists them, and the page's language's pack."""
             version = version_of(lab)
-            return any(name.endswith(version) and len(urls) == 8 for name, urls in kept(lab))
+            with open(os.path.join(folder, "service-worker.js")) as f:
+                files = json.loads(re.search(r"var FILES = (.*);", f.read()).group(1))
+            wanted = {urllib.parse.urljoin(url, f) for f in files}
+            wanted.add(urllib.parse.urljoin(url, "%s-ru.rcc?v=%s" % (PROGRAM, version)))
+            return any(name.endswith(version) and set(urls) == wanted for name, urls in kept(lab))
 
         def play(env):
             with Page(url, env=env) as lab:
@@ -364,8 +369,13 @@ def offline(options):
             shutil.copytree(os.path.join(TOP, "packaging", "web"), page)
             with open(os.path.join(page, "index.html"), "a") as f:
                 f.write("<!-- another version -->\n")
+            languages = os.path.join(work, "languages")
+            os.makedirs(languages)
+            for pack in glob.glob(os.path.join(folder, PROGRAM + "-*.rcc")):
+                shutil.copy(pack, os.path.join(languages, pack[:-4].rsplit("-", 1)[1] + ".rcc"))
             subprocess.run([sys.executable, PACK, "--program", os.path.join(folder, PROGRAM),
-                            "--version", "9.9.9", "--folder", folder + ".new", "--page", page],
+                            "--version", "9.9.9", "--folder", folder + ".new", "--page", page,
+                            "--languages", languages],
                            check=True, stdout=subprocess.DEVNULL, timeout=120)
             shutil.rmtree(folder)
             os.rename(folder + ".new", folder)
@@ -406,6 +416,15 @@ def installable(lab):
           manifest["startUrl"] == lab.url + "index.html" and
           {i["sizes"] for i in manifest["icons"]} >= {"48x48", "192x192", "512x512"},
           "the manifest is %s" % found)
+    # A translation's page: its own name, and the app starts in its language.
+    lab.open("?lang=de", TITLES["de"])
+    found = lab.browser.call("Page.getAppManifest")
+    manifest, written = found["manifest"], json.loads(found["data"])
+    check(not found["errors"] and manifest["name"] == "Interferenz von Schallwellen" and
+          written["short_name"] == "Interferenz" and written["lang"] == "de" and
+          manifest["startUrl"] == lab.url + "index.html?lang=de" and
+          manifest.get("id") == lab.url + "index.html", "the German manifest is %s" % found)
+    lab.open("", TITLES["ru"])
 
 
 # ---- one file, no server
@@ -453,9 +472,9 @@ def ask(url, headers=None, method="GET"):
 
 
 def serve_web(options):
-    """serve-web answers as a web server for a class must: the right types, gzip to browsers
-    that take it, ETag and Last-Modified with 304; a browser's reload moves under 10 kB, and the
-    page asks nothing of any other server."""
+    """serve-web answers as a web server for a class must: the right types, brotli to browsers
+    that take it and gzip to those that take only that, ETag and Last-Modified with 304; a
+    browser's reload moves under 10 kB, and the page asks nothing of any other server."""
     server, url = serve(options.package)
     try:
         wasm = url + PROGRAM + ".wasm"
@@ -473,6 +492,18 @@ def serve_web(options):
         check(status == 200 and headers.get("content-encoding") == "gzip" and
               gzip.decompress(body) == code, "the .wasm is not sent as its gzip copy")
         check(headers.get("vary") == "Accept-Encoding", "no Vary: Accept-Encoding")
+        # As Chromium and Firefox ask from https and from this computer.
+        status, br, body = ask(wasm, {"Accept-Encoding": "gzip, deflate, br, zstd"})
+        check(status == 200 and br.get("content-encoding") == "br" and
+              brotli.decompress(body) == code, "the .wasm is not sent as its brotli copy")
+        check(br["etag"] not in (headers["etag"],), "the brotli copy has the gzip copy's tag")
+        status, _, body = ask(wasm, {"Accept-Encoding": "br;q=0, gzip"})
+        check(status == 200 and gzip.decompress(body) == code, "br;q=0 is sent brotli")
+        pack = PROGRAM + "-kk.rcc"
+        with open(os.path.join(options.package, pack), "rb") as f:
+            status, _, body = ask(url + pack, {"Accept-Encoding": "br"})
+            check(status == 200 and brotli.decompress(body) == f.read(),
+                  "the Kazakh pack is not sent as its brotli copy")
         status, plain, body = ask(wasm, {"Accept-Encoding": "gzip;q=0"})
         check(status == 200 and "content-encoding" not in plain and body == code,
               "the .wasm is not sent plain to a browser that refuses gzip")
@@ -638,8 +669,8 @@ def errors(options):
     work = tempfile.mkdtemp(prefix="web-errors-")
     try:
         folder = copy_of(options.package, work)
-        # The plain files only: a server that sends the gzip copies would send the sound ones.
-        for copy in glob.glob(os.path.join(folder, "*.gz")):
+        # The plain files only: a server that sends the compressed copies would send sound ones.
+        for copy in glob.glob(os.path.join(folder, "*.gz")) + glob.glob(os.path.join(folder, "*.br")):
             os.remove(copy)
         server, url = serve(folder)
         try:
@@ -652,6 +683,10 @@ def errors(options):
                  ["sound-interference.wasm", "повреждённым"]),
                 (PROGRAM + ".js", "missing", "ru-RU,ru", ["sound-interference.js", "404"]),
                 (PROGRAM + ".js", "changed", "en-US,en", ["sound-interference.js", "damaged"]),
+                # The page's language's pack, in that language.
+                (PROGRAM + "-de.rcc", "missing", "de-DE,de", ["sound-interference-de.rcc", "404"]),
+                (PROGRAM + "-kk.rcc", "changed", "kk-KZ,kk",
+                 ["sound-interference-kk.rcc", "зақымданып"]),
             )
             for file, how, languages, words in faults:
                 mend = damage(os.path.join(folder, file), how)
@@ -685,6 +720,17 @@ def errors(options):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def page_texts():
+    """The page's own texts, language by language, as its table holds them."""
+    with open(os.path.join(TOP, "packaging", "web", "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    return json.loads(re.search(r'<script type="application/json" id="texts">(.*?)</script>',
+                                page, re.S).group(1))
+
+
+RELOADS = sorted({say["reload"] for say in page_texts().values()})
+
+
 def error_page(lab, words, what):
     """Waits for the page's message; it must hold the words and offer a Reload button."""
     def said():
@@ -696,14 +742,13 @@ def error_page(lab, words, what):
     message = wait_until(said, 30, "a message for %s (the page says %r)" % (what, lab.status()))
     text, buttons = message
     check(all(w in text for w in words), "for %s the page says %r, without %s" % (what, text, words))
-    check(any(b in ("Обновить страницу", "Reload the page") for b in buttons),
-          "for %s no Reload button but %s" % (what, buttons))
+    check(any(b in RELOADS for b in buttons), "for %s no Reload button but %s" % (what, buttons))
     return text
 
 
 def reload_mends(lab, said):
     lab.js("[].filter.call(document.querySelectorAll('#actions button'), function (b) {"
-           "return /Обновить|Reload/.test(b.textContent); })[0].click()")
+           "return %s.indexOf(b.textContent) >= 0; })[0].click()" % json.dumps(RELOADS))
     lab.wait_for_title()
     check(lab.status() == "", "after Reload the page still says %r" % said)
 

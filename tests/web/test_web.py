@@ -125,9 +125,19 @@ KEPT_FROM_STARTING = """(function() {
 STALLED_WEBAUDIO = KEPT_FROM_STARTING % "new Promise(function() {})"
 REFUSED_WEBAUDIO = KEPT_FROM_STARTING % "Promise.reject(new DOMException('refused'))"
 
-# The window's titles, as a page's title shows them (runs of spaces as one).
-RU_TITLE = "Интерференция звуковых волн (авторский коллектив разработчиков программы)"
-EN_TITLE = "Interference of sound waves (the program's team of authors)"
+# The window's titles, as a page's title shows them (runs of spaces as one), in every language
+# the lab comes in, in the order of its choice on the title screen.
+TITLES = {
+    "ru": "Интерференция звуковых волн (авторский коллектив разработчиков программы)",
+    "uk": "Інтерференція звукових хвиль (авторський колектив розробників програми)",
+    "kk": "Дыбыс толқындарының интерференциясы (бағдарлама авторларының ұжымы)",
+    "en": "Interference of sound waves (the program's team of authors)",
+    "de": "Interferenz von Schallwellen (das Autorenteam des Programms)",
+    "es": "Interferencia de ondas sonoras (equipo de autores del programa)",
+    "fr": "Interférence des ondes sonores (l’équipe d’auteurs du programme)",
+}
+RU_TITLE, EN_TITLE = TITLES["ru"], TITLES["en"]
+LANGUAGES = list(TITLES)
 
 # Places in the window (its own pixels): the bottom buttons, the generator's panel, the bench.
 BUTTONS = {"title": (65, 644), "procedure": (201, 644), "experiment": (337, 644),
@@ -158,9 +168,11 @@ class Lab:
     quiet = False
 
     def __init__(self, options, width=1024, height=768, scale=1, languages="ru-RU,ru",
-                 before_load="", wait_for_title=True, webgl=True, env=None, quiet=True):
-        """quiet: the console must hold no error when the lab closes."""
-        package = options.package
+                 before_load="", wait_for_title=True, webgl=True, env=None, quiet=True, query="",
+                 package=None):
+        """quiet: the console must hold no error when the lab closes; query: the address's
+        (?lang=CODE); package: another folder than the one tested."""
+        package = package or options.package
         self.quiet = quiet
         self.server = subprocess.Popen(
             [os.path.join(TOP, "scripts", "serve-web"), package, "--port", "0", "--quiet"],
@@ -172,11 +184,9 @@ class Lab:
             self.browser = open_browser(options.engine, width, height, scale, languages,
                                         PROBE + before_load, env, webgl)
             self.started = time.monotonic()
-            self.browser.navigate(self.url)
+            self.browser.navigate(self.url + query)
             if wait_for_title:
-                wait_until(lambda: self.title() in (RU_TITLE, EN_TITLE), 60,
-                           "the lab to start (the page's title to become the window's)")
-                self.settle()
+                self.wait_for_title()
         except Exception:
             self.close()
             raise
@@ -198,6 +208,18 @@ class Lab:
                 check(not errors, "the console holds errors: %s" % errors)
         finally:
             self.close()
+
+    def wait_for_title(self, title=None, seconds=60):
+        """Until the page's title is the window's (in `title` if given), then the window rests."""
+        wait_until(lambda: self.title() == title if title else self.title() in TITLES.values(),
+                   seconds, "the lab to start (the page's title to become the window's, %r; "
+                   "the page says %r)" % (title or "any", self.status()))
+        self.settle()
+
+    def open(self, query, title):
+        """The lab loaded again at the address with `query`, in the language of `title`."""
+        self.browser.navigate(self.url + query)
+        self.wait_for_title(title)
 
     def js(self, expression):
         return self.browser.evaluate(expression)
@@ -342,30 +364,40 @@ def panel(picture):
 
 # ---- the cases
 
+def three_screens(lab):
+    """The title, procedure and experiment screens, shown by their buttons from the start."""
+    shots = {"title": lab.shot()}
+    lab.click(BUTTONS["procedure"])
+    shots["procedure"] = lab.shot()
+    lab.click(BUTTONS["experiment"])
+    shots["experiment"] = lab.shot()
+    return shots
+
+
+def held_to_references(options, language, shots):
+    """Each screen against the web edition's golden picture and, cell by cell, against the
+    desktop's picture of it in that language: the same layout, nothing cut or moved."""
+    for name, picture in shots.items():
+        golden(options, "%s-%s" % (name, language), picture)
+    if not options.update:
+        desktop = os.path.join(TOP, "docs", "" if language == "ru" else language)
+        check(compare_screens.matches(desktop, shots),
+              "the %s screens do not match the desktop's layout" % language)
+
+
 def screens(options, language):
-    """The three screens against the web edition's golden pictures, and against the desktop's
-    pictures of them, cell by cell: the same layout, nothing cut or moved."""
+    """The three screens against the web edition's golden pictures and the desktop's."""
     languages = "en-US,en" if language == "en" else "ru-RU,ru"
     with Lab(options, languages=languages) as lab:
-        check(lab.title() == (EN_TITLE if language == "en" else RU_TITLE),
-              "the page's title is %r" % lab.title())
+        check(lab.title() == TITLES[language], "the page's title is %r" % lab.title())
         check(lab.js("document.documentElement.lang") == language,
               "the page's language is %r" % lab.js("document.documentElement.lang"))
         # The loading bar went up while the code came in.
         progress = lab.js("window.__lab.progress")
         check(any(0 < p < 100 for p in progress) and progress[-1] == 100,
               "the loading bar showed %s" % progress)
-        shots = {"title": lab.shot()}
-        lab.click(BUTTONS["procedure"])
-        shots["procedure"] = lab.shot()
-        lab.click(BUTTONS["experiment"])
-        shots["experiment"] = lab.shot()
-    for name, picture in shots.items():
-        golden(options, "%s-%s" % (name, language), picture)
-    if not options.update:
-        desktop = os.path.join(TOP, "docs", "en" if language == "en" else "")
-        check(compare_screens.matches(desktop, shots),
-              "the screens do not match the desktop's layout")
+        shots = three_screens(lab)
+    held_to_references(options, language, shots)
 
 
 def screens_ru(options):
@@ -376,21 +408,145 @@ def screens_en(options):
     screens(options, "en")
 
 
+def qt_texts(options, lab, language):
+    """An answer field's context menu, in the language's Qt texts (Kazakh's Russian), against
+    its golden picture. Not in WebKit, whose driver never lets a right button go."""
+    if engine_of(options) == "webkit":
+        return
+    lab.browser.click(*lab.at(ED_O), button="right")
+    lab.settle()
+    golden(options, "menu-" + language, lab.shot())
+    lab.browser.key("Escape")
+    lab.settle()
+
+
+def screens_languages(options):
+    """Each translation's three screens, opened one after another in one browser as ?lang=CODE,
+    against pictures of their own and the desktop's of that language; and in every language Qt's
+    own texts, an answer field's context menu."""
+    with Lab(options) as lab:
+        for language in LANGUAGES:
+            lab.open("?lang=" + language, TITLES[language])
+            check(lab.js("document.documentElement.lang") == language,
+                  "?lang=%s gives a page in %r" % (language,
+                                                   lab.js("document.documentElement.lang")))
+            shots = three_screens(lab)
+            qt_texts(options, lab, language)
+            # (Russian's and English's screens are screens-ru's and screens-en's.)
+            if language not in ("ru", "en"):
+                held_to_references(options, language, shots)
+
+
+# The program's instance, kept where the tests' own program is asked for its measure of its
+# texts: the page makes it through createQtAppInstance, which the program's script defines.
+INSTANCE_PROBE = r"""
+(function () {
+  var make;
+  Object.defineProperty(window, "createQtAppInstance", {configurable: true,
+    set: function (f) { make = f; },
+    get: function () {
+      return make && function (options) {
+        return make(options).then(function (i) { window.__lab.instance = i; return i; });
+      };
+    }});
+})();
+"""
+TEXTS_OUT_OF_PLACE = ("(function(){var i=window.__lab.instance;"
+                      "return i?JSON.parse(i.UTF8ToString(i._si_texts_out_of_place())):null;})()")
+
+
+def texts_fit(options):
+    """Every text of every language in its place, measured by the program in the browser with the
+    faces and the Qt it runs with, as the desktop's tests measure them: at the start (every
+    screen's texts), with the generator on at 1000 Hz and the highest level, after a Check, and
+    with the calculator open. The tests' program (--checked) is the lab's with that measure."""
+    check(options.checked, "no --checked folder (scripts/package-web with SI_WEB_CHECKS=ON)")
+    with Lab(options, package=options.checked, before_load=INSTANCE_PROBE) as lab:
+        for language in LANGUAGES:
+            lab.open("?lang=" + language, TITLES[language])
+
+            def in_place(state):
+                found = lab.js(TEXTS_OUT_OF_PLACE)
+                check(found == [], "%s, %s: texts out of place: %s" % (language, state, found))
+            in_place("at the start")
+            lab.click(BUTTONS["experiment"])
+            for point in (SWITCH, FREQUENCY[4], LEVEL[4]):
+                lab.click(point)
+            lab.click(ED_O)
+            lab.browser.type("33")
+            lab.click(CHECK)
+            in_place("generator on at 1000 Hz, level 4, checked")
+            lab.click(BUTTONS["calculator"])
+            in_place("the calculator open")
+
+
 def languages(options):
-    """The page's language and the program's edition follow navigator.languages: English where
-    English comes before Russian. An engine that gives the page only the first of the user's
-    languages (WebKit) is held to the rule for what it gives."""
-    for accept in ("en-US,ru", "ru,en-US", "de-DE,en", "fr-FR"):
+    """The page's language and the program's edition follow navigator.languages: the first of
+    them that the lab comes in, Russian where none is. An engine that gives the page only the
+    first of the user's languages (WebKit) is held to the rule for what it gives."""
+    for accept in ("en-US,ru", "ru,en-US", "de-DE,en", "it-IT,uk,en", "pt-BR,pt"):
         with Lab(options, languages=accept) as lab:
             given = lab.js("navigator.languages")
             check(given and given[0].split("-")[0] == accept.split(",")[0].split("-")[0],
                   "with %s the page's languages are %s" % (accept, given))
             codes = [g.lower().split("-")[0] for g in given] + ["ru"]
-            want = next(c for c in codes if c in ("en", "ru"))
-            check(lab.js("document.documentElement.lang") == want and
-                  lab.title() == (EN_TITLE if want == "en" else RU_TITLE),
+            want = next(c for c in codes if c in TITLES)
+            check(lab.js("document.documentElement.lang") == want and lab.title() == TITLES[want],
                   "with %s the page is %r, %r" % (given, lab.js("document.documentElement.lang"),
                                                    lab.title()))
+
+
+def lang_parameter(options):
+    """?lang=kk opens the Kazakh edition in a browser whose languages are English: the page, the
+    window, its pictures' lettering, Qt's texts (Russian's) and the manifest; a code that the
+    lab does not come in is left for the browser's languages."""
+    with Lab(options, languages="en-US,en", query="?lang=kk") as lab:
+        check(lab.title() == TITLES["kk"] and lab.js("document.documentElement.lang") == "kk",
+              "?lang=kk gives %r in %r" % (lab.title(), lab.js("document.documentElement.lang")))
+        check(lab.js("document.querySelector('link[rel=manifest]').getAttribute('href')")
+              == "manifest-kk.webmanifest", "?lang=kk keeps another manifest")
+        golden(options, "title-kk", lab.shot())
+        lab.click(BUTTONS["experiment"])
+        qt_texts(options, lab, "kk")
+        lab.open("?lang=xx", TITLES["en"])
+
+
+# The language choice on the title screen (window pixels): its button, and its menu's items
+# below it, one for each language in the order of LANGUAGES.
+CHOICE = (915, 27)
+CHOICE_ITEM = {code: (900, 52 + 25 * i) for i, code in enumerate(LANGUAGES)}
+
+
+def choice(options):
+    """The title screen's choice opens the page again in the language taken: by keyboard (Tab to
+    it after the bottom buttons, Space, the arrows, Enter) and by mouse; the language shown,
+    taken again, opens nothing."""
+    with Lab(options) as lab:
+        # From "Заставка", which has the focus at the start, through the other bottom buttons.
+        for _ in range(5):
+            lab.browser.key("Tab")
+        lab.browser.key(" ")
+        lab.settle()
+        golden(options, "choice-open", lab.shot())
+        lab.js("window.__stayed = true")
+        lab.browser.key("Enter")
+        lab.settle()
+        check(lab.js("window.__stayed === true && location.search === ''"),
+              "taking the language shown opened the page again")
+        lab.browser.key(" ")
+        lab.settle()
+        for _ in range(LANGUAGES.index("de")):
+            lab.browser.key("ArrowDown")
+        lab.browser.key("Enter")
+        lab.wait_for_title(TITLES["de"])
+        check(lab.js("location.search") == "?lang=de" and
+              lab.js("document.documentElement.lang") == "de",
+              "the keyboard's choice opened %r" % lab.js("location.href"))
+        lab.click(CHOICE)
+        lab.click(CHOICE_ITEM["fr"], settle=False)
+        lab.wait_for_title(TITLES["fr"])
+        check(lab.js("location.search") == "?lang=fr", "the mouse's choice opened %r"
+              % lab.js("location.href"))
 
 
 def buttons(options):
@@ -544,17 +700,20 @@ def no_webaudio(options):
 def missing(options):
     """Without WebAssembly, or without WebGL, the page says so plainly in its language."""
     cases = (
-        ("delete window.WebAssembly;", True, "ru-RU,ru", "Этот браузер не умеет запускать"),
-        ("delete window.WebAssembly;", True, "en-US,en", "This browser cannot run WebAssembly"),
-        ("", False, "ru-RU,ru", "Этот браузер не даёт WebGL"),
-        ("", False, "en-US,en", "This browser gives no WebGL"),
+        ("delete window.WebAssembly;", True, "ru-RU,ru", "", "Этот браузер не умеет запускать"),
+        ("delete window.WebAssembly;", True, "en-US,en", "", "This browser cannot run WebAssembly"),
+        ("delete window.WebAssembly;", True, "en-US,en", "?lang=kk", "Бұл браузер WebAssembly"),
+        ("", False, "ru-RU,ru", "", "Этот браузер не даёт WebGL"),
+        ("", False, "en-US,en", "", "This browser gives no WebGL"),
+        ("", False, "de-DE,de", "", "Dieser Browser bietet kein WebGL"),
     )
-    for script, webgl, languages, want in cases:
-        with Lab(options, languages=languages, before_load=script, webgl=webgl,
+    for script, webgl, languages, query, want in cases:
+        with Lab(options, languages=languages, before_load=script, webgl=webgl, query=query,
                  wait_for_title=False, quiet=False) as lab:
             wait_until(lambda: lab.status().startswith(want), 30,
                        "%r on the page (it says %r)" % (want, lab.status()))
-            check(lab.js("document.documentElement.lang") == languages[:2],
+            language = query[-2:] or languages[:2]
+            check(lab.js("document.documentElement.lang") == language,
                   "the page's language is %r" % lab.js("document.documentElement.lang"))
 
 
@@ -763,8 +922,9 @@ def sound_busy(options):
 
 
 CASES = {f.__name__.replace("_", "-"): f for f in (
-    screens_ru, screens_en, languages, buttons, drags, keys, answers, calculator, no_webaudio,
-    missing, single_file, sound, sound_fallback, sound_busy)}
+    screens_ru, screens_en, screens_languages, texts_fit, languages, lang_parameter, choice,
+    buttons, drags, keys, answers, calculator, no_webaudio, missing, single_file, sound,
+    sound_fallback, sound_busy)}
 
 
 def main():
@@ -773,6 +933,7 @@ def main():
     parser.add_argument("--package", required=True)
     parser.add_argument("--tools", default="")
     parser.add_argument("--golden", required=True)
+    parser.add_argument("--checked", default="", help="the tests' program's packed folder")
     parser.add_argument("--update", action="store_true")
     parser.add_argument("case", choices=sorted(CASES))
     options = parser.parse_args()
