@@ -81,13 +81,7 @@ class Chromium(browsers.Browser):
             except Exception:
                 pass
             self.socket = None
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(10)
+        browsers.end_process(self.process)
         self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
@@ -133,8 +127,16 @@ class Chromium(browsers.Browser):
                 return
 
     def evaluate(self, expression, await_promise=False):
-        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,
-                                                "awaitPromise": await_promise})
+        try:
+            result = self.call("Runtime.evaluate", {"expression": expression,
+                                                    "returnByValue": True,
+                                                    "awaitPromise": await_promise})
+        except BrowserError as e:
+            # A click that reloads the page, or a poll while the next document comes, has its
+            # answer cut off by the navigation: there is no value, and the callers poll on.
+            if "Inspected target navigated or closed" in str(e):
+                return None
+            raise
         if "exceptionDetails" in result:
             raise BrowserError("the page's script failed: %s" %
                                result["exceptionDetails"].get("exception", {}).get(
