@@ -151,6 +151,9 @@ def load(engine, url, target):
                                      "var b=c&&c.getBoundingClientRect(),w=window.__bench;"
                                      "return [w?w.firstDraw:-1, w?w.answered:-1,"
                                      "b?b.left:-1,b?b.top:-1];})()")
+            if state is None:
+                # the poll was cut off by the page's navigation: ask again
+                state = [-1, -1, -1, -1]
             if state[1] >= 0:
                 break
             if time.monotonic() > end:
@@ -195,7 +198,8 @@ def received(browser):
 
 
 def painted(browser):
-    wait_until(lambda: browser.evaluate("window.__bench.firstDraw") >= 0, 60, "the first paint")
+    wait_until(lambda: (browser.evaluate("window.__bench.firstDraw") or -1) >= 0, 60,
+               "the first paint")
     return browser.evaluate("window.__bench.firstDraw")
 
 
