@@ -267,8 +267,8 @@ class PageMirror : public QObject {
         const QString name = object.text(QAccessible::Name);
         const QString value = object.text(QAccessible::Value);
         QString description = object.text(QAccessible::Description);
-        // A message box is named by its window's title; what it says is its description, which
-        // a screen reader reads with the button that has the focus.
+        // A message box is named by its window's title; what it says is its description, as an
+        // alert dialog's is.
         if (kind == QLatin1String("alertdialog") && description.isEmpty()) {
             QStringList texts;
             for (const QJsonValue& child : children)
