@@ -338,7 +338,9 @@ def tree(options):
                 lambda: field("Результат"))
 
         # Another language by keys: the page opens again in it, with its elements in it.
+        # (From the calculator's window: the key waits until the window has the focus back.)
         t.focus("button", "Заставка")
+        t.until("the focus back in the window", lambda: focused() == ["Заставка"], focused)
         key(" ")
         t.focus("button", "Язык: Русский")
         key(" ")
@@ -504,6 +506,7 @@ def orca_steps():
 
 BROWSER_LANGUAGES = {"ru": "ru-RU,ru", "en": "en-US,en"}
 FIRST_BUTTON = {"ru": "Заставка", "en": "Title page"}
+LOADED = {"ru": "Завершение загрузки", "en": "Finished loading"}
 
 
 # The page loaded again in a browser that gives no sound (the preload script's mark).
@@ -568,11 +571,13 @@ def orca(options):
 def load(session, browser, url, steps, language, lines, show):
     """The lab loaded at url, the keys taken to the page, and the steps pressed and heard."""
     from test_lab import check_not_said, expect
-    if browser.evaluate("location.href") != "about:blank":
+    again = browser.evaluate("location.href") != "about:blank"
+    if again:
         # A page of its own, not the same one scrolled to a mark.
         browser.navigate("about:blank")
         wait_until(lambda: browser.evaluate("location.href") == "about:blank", 10,
                    "a blank page")
+    loads = len(session.speech.utterances())
     browser.navigate(url)
     title = TITLES[language]
     wait_until(lambda: browser.evaluate("document.title") == title, 60, "the lab to start")
@@ -592,6 +597,15 @@ def load(session, browser, url, steps, language, lines, show):
             break
         session.key("F6")
     check(browser.evaluate("document.hasFocus()"), "F6 took the keys to no page")
+    # A page loaded again in the window that has the keys: Orca tells of the load when it
+    # takes it, later on a busy machine, and a key before then is not heard as the page's.
+    if again:
+        said = lambda: session.speech.utterances()[loads:]  # noqa: E731
+        try:
+            wait_until(lambda: any(u.startswith(LOADED[language]) for u in said()), 30,
+                       "Orca to tell of the load")
+        except BrowserError:
+            raise Failure("Orca told of no load: it said %s" % said())
     before = None
     for step, (keys, wanted) in enumerate(steps):
         start = len(session.speech.utterances())
