@@ -17,6 +17,8 @@ test_web.py takes --engine, and tests/web/CMakeLists.txt adds web.ENGINE.CASE fo
 Firefox and WebKit inside scripts/with-xorg (their WebGL needs an X display, where it runs in
 software). Coordinates are CSS pixels of the viewport. Every wait has a bound; a browser that does
 not answer in time is a BrowserError with a reason."""
+import subprocess
+
 from polling import poll
 
 ENGINES = ("chromium", "firefox", "webkit")
@@ -55,6 +57,17 @@ def wait_until(condition, seconds, what, step=0.05):
     if not value:
         raise BrowserError("waited %g s in vain for %s" % (seconds, what))
     return value
+
+
+def end_process(process):
+    """Ends a browser or driver that is still running: asked to stop, then killed after 10 s."""
+    if process.poll() is None:
+        process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(10)
 
 
 class Browser:

@@ -81,13 +81,7 @@ class Chromium(browsers.Browser):
             except Exception:
                 pass
             self.socket = None
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(10)
+        browsers.end_process(self.process)
         self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 

@@ -13,7 +13,7 @@ import time
 
 import websocket
 
-from browsers import Browser, BrowserError, wait_until
+from browsers import Browser, BrowserError, end_process, wait_until
 
 FIREFOX = "/usr/bin/firefox-esr"
 
@@ -123,13 +123,7 @@ class Firefox(Browser):
             except Exception:
                 pass
             self.socket = None
-        if self.process.poll() is None:
-            self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait(10)
+        end_process(self.process)
         self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 

@@ -21,7 +21,7 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
-from browsers import Browser, BrowserError, wait_until
+from browsers import Browser, BrowserError, end_process, wait_until
 
 DRIVER = "/usr/bin/WebKitWebDriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -214,13 +214,7 @@ class WebKit(Browser):
             except (BrowserError, OSError):
                 pass
             self.session = None
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(10)
+        end_process(self.process)
         self.injector.shutdown()
         self.injector.server_close()
         self.log.close()
