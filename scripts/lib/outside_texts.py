@@ -97,9 +97,8 @@ def page_russian(page):
     return json.loads(found.group(2))["ru"]
 
 
-def sources(folder, out):
+def sources(_, out):
     """A C++ file for lupdate alone (never compiled): every Russian text, by context and key."""
-    del folder
     texts = list(dict.fromkeys(
         [("DesktopEntry", text, key) for key, text in desktop_texts(
             read(os.path.join(PACKAGING, "org.example.SoundInterference.desktop")))] +
