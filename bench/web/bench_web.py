@@ -10,6 +10,8 @@ cached, from 127.0.0.1 through scripts/serve-web, which sends the gzip copies:
   - first paint: from navigation to the first frame the program draws;
   - first answer: from navigation to the first frame that answers a click, clicked again and
     again from the start (the lab: "Ход работы" shows the procedure; the floor turns grey).
+  and where the time to the first paint goes: the code compiled (WebAssembly.compile), the
+  program's main() up to its event loop, and from there the first frame.
 Then, as a school's network gives it (10 Mbit/s, 40 ms each way, the DevTools protocol's network
 conditions), the lab's first load and a reload from serve-web (brotli, as a browser takes it from
 https or from the computer itself; and gzip alone, as it takes it over plain http from another
@@ -63,6 +65,42 @@ window.__bench = {firstDraw: -1, answered: -1};
 })();
 """ % {"width": WIDTH, "height": HEIGHT}
 
+# Notes when the code is compiled, and when the program's main() starts and hands its loop to the
+# browser's (the page's onRuntimeInitialized and postRun, hooked in the settings the page gives
+# the program's factory).
+PHASES = r"""
+(function () {
+  var bench = window.__bench;
+  bench.compiled = bench.mainStart = bench.mainEnd = -1;
+  ["compileStreaming", "compile"].forEach(function (name) {
+    var compile = WebAssembly[name];
+    if (compile)
+      WebAssembly[name] = function () {
+        return compile.apply(this, arguments).then(function (module) {
+          if (bench.compiled < 0) bench.compiled = performance.now();
+          return module;
+        });
+      };
+  });
+  var factory;
+  Object.defineProperty(window, "createQtAppInstance", {configurable: true,
+    set: function (f) { factory = f; },
+    get: function () {
+      return factory && function (settings) {
+        var started = settings.onRuntimeInitialized;
+        settings.onRuntimeInitialized = function () {
+          bench.mainStart = performance.now();
+          return started && started.apply(this, arguments);
+        };
+        (settings.postRun = settings.postRun || []).push(function () {
+          bench.mainEnd = performance.now();
+        });
+        return factory(settings);
+      };
+    }});
+})();
+"""
+
 # Where to click, and the pixel that is white before the answer and not after it.
 TARGETS = {
     # "Ход работы"; a pixel of the procedure's first letter, white on the title screen
@@ -99,8 +137,9 @@ def serve(folder):
 
 
 def load(engine, url, target):
-    """One first visit: (bytes, first paint ms, first answer ms)."""
-    probe = PROBE + "window.__watch = %s;" % list(target["watch"])
+    """One first visit: (bytes, first paint ms, first answer ms, code compiled at ms, main() ms,
+    main()'s end to the first paint ms)."""
+    probe = PROBE + PHASES + "window.__watch = %s;" % list(target["watch"])
     with open_browser(engine, 1024, 768, before_load=probe) as browser:
         if engine == "chromium":
             browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
@@ -112,6 +151,9 @@ def load(engine, url, target):
                                      "var b=c&&c.getBoundingClientRect(),w=window.__bench;"
                                      "return [w?w.firstDraw:-1, w?w.answered:-1,"
                                      "b?b.left:-1,b?b.top:-1];})()")
+            if state is None:
+                # the poll was cut off by the page's navigation: ask again
+                state = [-1, -1, -1, -1]
             if state[1] >= 0:
                 break
             if time.monotonic() > end:
@@ -122,10 +164,15 @@ def load(engine, url, target):
             else:
                 time.sleep(0.01)
         time.sleep(0.3)
+        phases = browser.evaluate("[__bench.compiled, __bench.mainStart, __bench.mainEnd]")
+        if min(phases) < 0:
+            raise BrowserError("the start's phases not seen: %s" % phases)
+        # compiled, main() run, main()'s end to the first paint
+        split = (phases[0], phases[2] - phases[1], state[0] - phases[2])
         if engine != "chromium":
-            return browser.evaluate(TRANSFERRED), state[0], state[1]
+            return (browser.evaluate(TRANSFERRED), state[0], state[1]) + split
         browser.pump(0.3)
-        return received(browser), state[0], state[1]
+        return (received(browser), state[0], state[1]) + split
 
 
 # A school's network: 10 Mbit/s each way, 40 ms of latency.
@@ -151,7 +198,8 @@ def received(browser):
 
 
 def painted(browser):
-    wait_until(lambda: browser.evaluate("window.__bench.firstDraw") >= 0, 60, "the first paint")
+    wait_until(lambda: (browser.evaluate("window.__bench.firstDraw") or -1) >= 0, 60,
+               "the first paint")
     return browser.evaluate("window.__bench.firstDraw")
 
 
@@ -200,14 +248,15 @@ def side_by_side(servers, rounds, engine):
     for r in range(rounds):
         for name in (("lab", "floor") if r % 2 == 0 else ("floor", "lab")):
             results[name].append(load(engine, servers[name][1], TARGETS[name]))
-            b, p, a = results[name][-1]
+            b, p, a = results[name][-1][:3]
             print("%-8s round %d %-5s %9d bytes  first paint %6.0f ms  first answer %6.0f ms"
                   % (engine, r + 1, name, b, p, a), flush=True)
-    median = {name: [statistics.median(v[i] for v in results[name]) for i in range(3)]
+    median = {name: [statistics.median(v[i] for v in results[name]) for i in range(6)]
               for name in results}
     print()
     print("%-22s %12s %12s %7s" % (engine + ", median", "lab", "floor", "ratio"))
-    for i, what in enumerate(("bytes (compressed)", "first paint (ms)", "first answer (ms)")):
+    for i, what in enumerate(("bytes (compressed)", "first paint (ms)", "first answer (ms)",
+                              "  compiled at (ms)", "  main() (ms)", "  main() to paint (ms)")):
         lab, floor = median["lab"][i], median["floor"][i]
         print("%-22s %12.0f %12.0f %7.2f" % (what, lab, floor, lab / floor))
     return median

@@ -37,10 +37,11 @@ chroot_unmount() {
 }
 
 # chroot_run ROOT COMMAND: runs the shell command in ROOT with a clean environment, as a login
-# there has it; CI, CMAKE_BUILD_PARALLEL_LEVEL and the SI_CTEST_ARGS of the caller go along.
+# there has it; CI, CMAKE_BUILD_PARALLEL_LEVEL, SI_CTEST_ARGS and SI_QT_JOBS of the caller go
+# along.
 chroot_run() {
     local root=$1 command=$2 pass=() name
-    for name in CI CMAKE_BUILD_PARALLEL_LEVEL SI_CTEST_ARGS; do
+    for name in CI CMAKE_BUILD_PARALLEL_LEVEL SI_CTEST_ARGS SI_QT_JOBS; do
         [ -n "${!name:-}" ] && pass+=("$name=${!name}")
     done
     chroot "$root" /usr/bin/env -i HOME=/root \

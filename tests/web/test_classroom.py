@@ -739,7 +739,7 @@ def error_page(lab, words, what):
         return lab.js("(function(){var s=document.getElementById('status');"
                       "var b=[].map.call(document.querySelectorAll('#actions button'),"
                       "function(e){return e.textContent;});"
-                      "return s.hidden || !b.length ? null : [s.querySelector('#status-text')"
+                      "return !s || s.hidden || !b.length ? null : [s.querySelector('#status-text')"
                       ".textContent, b];})()")
     message = wait_until(said, 30, "a message for %s (the page says %r)" % (what, lab.status()))
     text, buttons = message
