@@ -21,9 +21,11 @@ constexpr int kGap = 6;
 }  // namespace
 
 const std::vector<LabLanguage>& LabLanguages() {
+    // Written at build time from each translation's own name for its language (a text of its
+    // .ts), in the order of translations/languages.txt: the web edition holds only one
+    // language's translation at a time, and the menu names them all.
     static const std::vector<LabLanguage> languages{
-        {"ru", "Русский"}, {"uk", "Українська"}, {"kk", "Қазақша"}, {"en", "English"},
-        {"de", "Deutsch"}, {"es", "Español"},    {"fr", "Français"},
+#include "language_names.inc"
     };
     return languages;
 }

@@ -16,7 +16,7 @@ class TForm1;
 
 struct LabLanguage {
     const char* Code;
-    // As its own speakers write it: the same in every edition, so never translated.
+    // As its own speakers write it: the same in every edition.
     const char* Name;
 };
 

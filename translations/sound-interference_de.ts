@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="ru_RU">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>Name</comment>
+        <translation>Interferenz von Schallwellen</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике</source>
+        <comment>GenericName</comment>
+        <translation>Physik-Laborversuch</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>Comment</comment>
+        <translation>Laborversuch: Interferenz der Schallwellen zweier Lautsprecher, Messung der Wellenlänge</translation>
+    </message>
+    <message>
+        <source>физика;звук;волна;интерференция;лабораторная;генератор;physics;sound;interference;</source>
+        <comment>Keywords</comment>
+        <translation>Physik;Schall;Welle;Interferenz;Labor;Generator;Wellenlänge;</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звука от двух громкоговорителей</source>
+        <comment>Summary</comment>
+        <translation>Physik-Laborversuch zur Interferenz des Schalls zweier Lautsprecher</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Язык:</source>
@@ -10,6 +38,11 @@
     <message>
         <source>Страница откроется заново на выбранном языке</source>
         <translation>Die Seite öffnet sich neu in der gewählten Sprache</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <comment>The name of this language, as its speakers write it</comment>
+        <translation>Deutsch</translation>
     </message>
 </context>
 <context>
@@ -354,6 +387,114 @@ Tragen Sie das Ergebnis in das Feld ein und prüfen Sie es.</translation>
     <message>
         <source>Длина волны по расчёту: %1 см</source>
         <translation>Berechnete Wellenlänge: %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>title</comment>
+        <translation>Interferenz von Schallwellen</translation>
+    </message>
+    <message>
+        <source>Интерференция</source>
+        <comment>shortTitle</comment>
+        <translation>Interferenz</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>description</comment>
+        <translation>Physikalischer Laborversuch: die Interferenz der Schallwellen zweier Lautsprecher und die Messung der Wellenlänge</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы нужен JavaScript: включите его в браузере.</source>
+        <comment>noScript</comment>
+        <translation>Der Laborversuch braucht JavaScript: Schalten Sie es im Browser ein.</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <comment>loading</comment>
+        <translation>Der Laborversuch wird geladen…</translation>
+    </message>
+    <message>
+        <source>Запуск…</source>
+        <comment>starting</comment>
+        <translation>Wird gestartet…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет запускать WebAssembly, а без него лабораторная работа не работает. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>noWasm</comment>
+        <translation>Dieser Browser kann kein WebAssembly ausführen, ohne das der Laborversuch nicht läuft. Öffnen Sie ihn in einem aktuellen Browser: Chrome, Edge, Firefox oder Safari.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не даёт WebGL (или он выключен), а без него лабораторной работе нечем рисовать. Включите WebGL или откройте работу в другом браузере.</source>
+        <comment>noWebGL</comment>
+        <translation>Dieser Browser bietet kein WebGL (oder es ist ausgeschaltet), ohne das der Laborversuch nichts zeichnen kann. Schalten Sie WebGL ein oder öffnen Sie den Versuch in einem anderen Browser.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: нет связи с сервером. Проверьте подключение к сети и обновите страницу.</source>
+        <comment>noServer</comment>
+        <translation>Die Datei %1 wurde nicht geladen: Der Server ist nicht erreichbar. Prüfen Sie die Netzwerkverbindung und laden Sie die Seite neu.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: сервер ответил «%2». Попросите учителя заново выложить папку лабораторной работы на сервер целиком, затем обновите страницу.</source>
+        <comment>notServed</comment>
+        <translation>Die Datei %1 wurde nicht geladen: Der Server antwortete „%2“. Bitten Sie die Lehrkraft, den Ordner des Laborversuchs noch einmal vollständig auf den Server zu legen, und laden Sie dann die Seite neu.</translation>
+    </message>
+    <message>
+        <source>Файл %1 пришёл повреждённым. Обновите страницу; если это повторится, попросите учителя заново выложить папку лабораторной работы на сервер целиком.</source>
+        <comment>damaged</comment>
+        <translation>Die Datei %1 kam beschädigt an. Laden Sie die Seite neu; geschieht das wieder, bitten Sie die Lehrkraft, den Ordner des Laborversuchs noch einmal vollständig auf den Server zu legen.</translation>
+    </message>
+    <message>
+        <source>Файл лабораторной работы повреждён. Скопируйте его заново (например, с сервера или из архива) и откройте ещё раз.</source>
+        <comment>damagedSingle</comment>
+        <translation>Die Datei des Laborversuchs ist beschädigt. Kopieren Sie sie noch einmal (etwa vom Server oder aus dem Archiv) und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Этот браузер слишком стар, чтобы открыть лабораторную работу одним файлом. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>oldBrowser</comment>
+        <translation>Dieser Browser ist zu alt, um den Laborversuch aus einer einzigen Datei zu öffnen. Öffnen Sie ihn in einem aktuellen Browser: Chrome, Edge, Firefox oder Safari.</translation>
+    </message>
+    <message>
+        <source>Эта страница открыта как файл, а папка лабораторной работы работает только с веб-сервера. Без сервера откройте лабораторную работу одним файлом: %1, он лежит в этой же папке.</source>
+        <comment>fromFile</comment>
+        <translation>Diese Seite wurde als Datei geöffnet, der Ordner des Laborversuchs läuft aber nur von einem Webserver. Ohne Server öffnen Sie den Laborversuch aus einer einzigen Datei: %1, sie liegt in demselben Ordner.</translation>
+    </message>
+    <message>
+        <source>Открыть одним файлом</source>
+        <comment>openSingle</comment>
+        <translation>Aus einer Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Лабораторную работу не удалось загрузить. Обновите страницу.</source>
+        <comment>failed</comment>
+        <translation>Der Laborversuch konnte nicht geladen werden. Laden Sie die Seite neu.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки. Обновите страницу, чтобы начать заново.</source>
+        <comment>crashed</comment>
+        <translation>Der Laborversuch wurde durch einen Fehler angehalten. Laden Sie die Seite neu, um von vorn zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Обновить страницу</source>
+        <comment>reload</comment>
+        <translation>Seite neu laden</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа закрыта.</source>
+        <comment>closed</comment>
+        <translation>Der Laborversuch ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>Открыть снова</source>
+        <comment>reopen</comment>
+        <translation>Wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Поверните устройство горизонтально: на такой узкой странице лабораторную работу не разглядеть. Или сделайте окно браузера шире.</source>
+        <comment>turn</comment>
+        <translation>Drehen Sie das Gerät quer: Auf einer so schmalen Seite ist der Laborversuch nicht zu lesen. Oder machen Sie das Browserfenster breiter.</translation>
     </message>
 </context>
 </TS>

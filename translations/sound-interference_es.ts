@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="ru_RU">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>Name</comment>
+        <translation>Interferencia de ondas sonoras</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике</source>
+        <comment>GenericName</comment>
+        <translation>Práctica de laboratorio de física</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>Comment</comment>
+        <translation>Práctica de laboratorio: interferencia de las ondas sonoras de dos altavoces, medida de la longitud de onda</translation>
+    </message>
+    <message>
+        <source>физика;звук;волна;интерференция;лабораторная;генератор;physics;sound;interference;</source>
+        <comment>Keywords</comment>
+        <translation>física;sonido;onda;interferencia;laboratorio;generador;longitud de onda;</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звука от двух громкоговорителей</source>
+        <comment>Summary</comment>
+        <translation>Práctica de física sobre la interferencia del sonido de dos altavoces</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Язык:</source>
@@ -10,6 +38,11 @@
     <message>
         <source>Страница откроется заново на выбранном языке</source>
         <translation>La página se abre de nuevo en el idioma elegido</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <comment>The name of this language, as its speakers write it</comment>
+        <translation>Español</translation>
     </message>
 </context>
 <context>
@@ -354,6 +387,114 @@ Anote el resultado en el campo y compruébelo.</translation>
     <message>
         <source>Длина волны по расчёту: %1 см</source>
         <translation>Longitud de onda calculada: %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>title</comment>
+        <translation>Interferencia de ondas sonoras</translation>
+    </message>
+    <message>
+        <source>Интерференция</source>
+        <comment>shortTitle</comment>
+        <translation>Interferencia</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>description</comment>
+        <translation>Práctica de laboratorio de física: la interferencia de las ondas sonoras de dos altavoces y la medida de la longitud de onda</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы нужен JavaScript: включите его в браузере.</source>
+        <comment>noScript</comment>
+        <translation>La práctica de laboratorio necesita JavaScript: actívelo en el navegador.</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <comment>loading</comment>
+        <translation>Cargando la práctica de laboratorio…</translation>
+    </message>
+    <message>
+        <source>Запуск…</source>
+        <comment>starting</comment>
+        <translation>Iniciando…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет запускать WebAssembly, а без него лабораторная работа не работает. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>noWasm</comment>
+        <translation>Este navegador no puede ejecutar WebAssembly, sin el cual la práctica de laboratorio no funciona. Ábrala en un navegador actual: Chrome, Edge, Firefox o Safari.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не даёт WebGL (или он выключен), а без него лабораторной работе нечем рисовать. Включите WebGL или откройте работу в другом браузере.</source>
+        <comment>noWebGL</comment>
+        <translation>Este navegador no ofrece WebGL (o está desactivado), sin el cual la práctica de laboratorio no puede dibujar. Active WebGL o abra la práctica en otro navegador.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: нет связи с сервером. Проверьте подключение к сети и обновите страницу.</source>
+        <comment>noServer</comment>
+        <translation>El archivo %1 no se ha cargado: no hay conexión con el servidor. Compruebe la conexión a la red y vuelva a cargar la página.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: сервер ответил «%2». Попросите учителя заново выложить папку лабораторной работы на сервер целиком, затем обновите страницу.</source>
+        <comment>notServed</comment>
+        <translation>El archivo %1 no se ha cargado: el servidor respondió «%2». Pida al profesor que vuelva a subir al servidor la carpeta completa de la práctica de laboratorio y después vuelva a cargar la página.</translation>
+    </message>
+    <message>
+        <source>Файл %1 пришёл повреждённым. Обновите страницу; если это повторится, попросите учителя заново выложить папку лабораторной работы на сервер целиком.</source>
+        <comment>damaged</comment>
+        <translation>El archivo %1 ha llegado dañado. Vuelva a cargar la página; si vuelve a ocurrir, pida al profesor que suba de nuevo al servidor la carpeta completa de la práctica de laboratorio.</translation>
+    </message>
+    <message>
+        <source>Файл лабораторной работы повреждён. Скопируйте его заново (например, с сервера или из архива) и откройте ещё раз.</source>
+        <comment>damagedSingle</comment>
+        <translation>El archivo de la práctica de laboratorio está dañado. Cópielo de nuevo (por ejemplo, del servidor o del archivo comprimido) y ábralo otra vez.</translation>
+    </message>
+    <message>
+        <source>Этот браузер слишком стар, чтобы открыть лабораторную работу одним файлом. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>oldBrowser</comment>
+        <translation>Este navegador es demasiado antiguo para abrir la práctica de laboratorio en un solo archivo. Ábrala en un navegador actual: Chrome, Edge, Firefox o Safari.</translation>
+    </message>
+    <message>
+        <source>Эта страница открыта как файл, а папка лабораторной работы работает только с веб-сервера. Без сервера откройте лабораторную работу одним файлом: %1, он лежит в этой же папке.</source>
+        <comment>fromFile</comment>
+        <translation>Esta página se ha abierto como archivo, pero la carpeta de la práctica de laboratorio solo funciona desde un servidor web. Sin servidor, abra la práctica de laboratorio en un solo archivo: %1, que está en esta misma carpeta.</translation>
+    </message>
+    <message>
+        <source>Открыть одним файлом</source>
+        <comment>openSingle</comment>
+        <translation>Abrir en un solo archivo</translation>
+    </message>
+    <message>
+        <source>Лабораторную работу не удалось загрузить. Обновите страницу.</source>
+        <comment>failed</comment>
+        <translation>No se ha podido cargar la práctica de laboratorio. Vuelva a cargar la página.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки. Обновите страницу, чтобы начать заново.</source>
+        <comment>crashed</comment>
+        <translation>La práctica de laboratorio se ha detenido por un error. Vuelva a cargar la página para empezar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Обновить страницу</source>
+        <comment>reload</comment>
+        <translation>Volver a cargar la página</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа закрыта.</source>
+        <comment>closed</comment>
+        <translation>La práctica de laboratorio está cerrada.</translation>
+    </message>
+    <message>
+        <source>Открыть снова</source>
+        <comment>reopen</comment>
+        <translation>Abrir de nuevo</translation>
+    </message>
+    <message>
+        <source>Поверните устройство горизонтально: на такой узкой странице лабораторную работу не разглядеть. Или сделайте окно браузера шире.</source>
+        <comment>turn</comment>
+        <translation>Gire el dispositivo en horizontal: en una página tan estrecha no se puede leer la práctica de laboratorio. O haga más ancha la ventana del navegador.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="ru_RU">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>Name</comment>
+        <translation>Interférence des ondes sonores</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике</source>
+        <comment>GenericName</comment>
+        <translation>Travaux pratiques de physique</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>Comment</comment>
+        <translation>Travaux pratiques : interférence des ondes sonores de deux haut-parleurs, mesure de la longueur d’onde</translation>
+    </message>
+    <message>
+        <source>физика;звук;волна;интерференция;лабораторная;генератор;physics;sound;interference;</source>
+        <comment>Keywords</comment>
+        <translation>physique;son;onde;interférence;travaux pratiques;générateur;longueur d’onde;</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звука от двух громкоговорителей</source>
+        <comment>Summary</comment>
+        <translation>Travaux pratiques de physique sur l’interférence du son de deux haut-parleurs</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Язык:</source>
@@ -10,6 +38,11 @@
     <message>
         <source>Страница откроется заново на выбранном языке</source>
         <translation>La page se rouvre dans la langue choisie</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <comment>The name of this language, as its speakers write it</comment>
+        <translation>Français</translation>
     </message>
 </context>
 <context>
@@ -354,6 +387,114 @@ Saisissez le résultat dans le champ et vérifiez-le.</translation>
     <message>
         <source>Длина волны по расчёту: %1 см</source>
         <translation>Longueur d’onde calculée&#xa0;: %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>title</comment>
+        <translation>Interférence des ondes sonores</translation>
+    </message>
+    <message>
+        <source>Интерференция</source>
+        <comment>shortTitle</comment>
+        <translation>Interférence</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>description</comment>
+        <translation>Travaux pratiques de physique&#xa0;: l’interférence des ondes sonores de deux haut-parleurs, la mesure de la longueur d’onde</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы нужен JavaScript: включите его в браузере.</source>
+        <comment>noScript</comment>
+        <translation>Les travaux pratiques ont besoin de JavaScript&#xa0;: activez-le dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <comment>loading</comment>
+        <translation>Chargement des travaux pratiques…</translation>
+    </message>
+    <message>
+        <source>Запуск…</source>
+        <comment>starting</comment>
+        <translation>Démarrage…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет запускать WebAssembly, а без него лабораторная работа не работает. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>noWasm</comment>
+        <translation>Ce navigateur ne sait pas exécuter WebAssembly, sans lequel les travaux pratiques ne fonctionnent pas. Ouvrez-les dans un navigateur récent&#xa0;: Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не даёт WebGL (или он выключен), а без него лабораторной работе нечем рисовать. Включите WebGL или откройте работу в другом браузере.</source>
+        <comment>noWebGL</comment>
+        <translation>Ce navigateur ne fournit pas WebGL (ou il est désactivé), sans lequel les travaux pratiques ne peuvent rien dessiner. Activez WebGL ou ouvrez les travaux pratiques dans un autre navigateur.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: нет связи с сервером. Проверьте подключение к сети и обновите страницу.</source>
+        <comment>noServer</comment>
+        <translation>Le fichier %1 ne s’est pas chargé&#xa0;: le serveur est injoignable. Vérifiez la connexion au réseau et rechargez la page.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: сервер ответил «%2». Попросите учителя заново выложить папку лабораторной работы на сервер целиком, затем обновите страницу.</source>
+        <comment>notServed</comment>
+        <translation>Le fichier %1 ne s’est pas chargé&#xa0;: le serveur a répondu «&#xa0;%2&#xa0;». Demandez au professeur de remettre sur le serveur le dossier complet des travaux pratiques, puis rechargez la page.</translation>
+    </message>
+    <message>
+        <source>Файл %1 пришёл повреждённым. Обновите страницу; если это повторится, попросите учителя заново выложить папку лабораторной работы на сервер целиком.</source>
+        <comment>damaged</comment>
+        <translation>Le fichier %1 est arrivé endommagé. Rechargez la page&#xa0;; si cela se reproduit, demandez au professeur de remettre sur le serveur le dossier complet des travaux pratiques.</translation>
+    </message>
+    <message>
+        <source>Файл лабораторной работы повреждён. Скопируйте его заново (например, с сервера или из архива) и откройте ещё раз.</source>
+        <comment>damagedSingle</comment>
+        <translation>Le fichier des travaux pratiques est endommagé. Copiez-le de nouveau (depuis le serveur ou l’archive, par exemple) et ouvrez-le encore une fois.</translation>
+    </message>
+    <message>
+        <source>Этот браузер слишком стар, чтобы открыть лабораторную работу одним файлом. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>oldBrowser</comment>
+        <translation>Ce navigateur est trop ancien pour ouvrir les travaux pratiques en un seul fichier. Ouvrez-les dans un navigateur récent&#xa0;: Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
+        <source>Эта страница открыта как файл, а папка лабораторной работы работает только с веб-сервера. Без сервера откройте лабораторную работу одним файлом: %1, он лежит в этой же папке.</source>
+        <comment>fromFile</comment>
+        <translation>Cette page a été ouverte comme fichier, mais le dossier des travaux pratiques ne fonctionne que depuis un serveur web. Sans serveur, ouvrez les travaux pratiques en un seul fichier&#xa0;: %1, qui se trouve dans ce même dossier.</translation>
+    </message>
+    <message>
+        <source>Открыть одним файлом</source>
+        <comment>openSingle</comment>
+        <translation>Ouvrir en un seul fichier</translation>
+    </message>
+    <message>
+        <source>Лабораторную работу не удалось загрузить. Обновите страницу.</source>
+        <comment>failed</comment>
+        <translation>Les travaux pratiques n’ont pas pu être chargés. Rechargez la page.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки. Обновите страницу, чтобы начать заново.</source>
+        <comment>crashed</comment>
+        <translation>Les travaux pratiques se sont arrêtés sur une erreur. Rechargez la page pour recommencer.</translation>
+    </message>
+    <message>
+        <source>Обновить страницу</source>
+        <comment>reload</comment>
+        <translation>Recharger la page</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа закрыта.</source>
+        <comment>closed</comment>
+        <translation>Les travaux pratiques sont fermés.</translation>
+    </message>
+    <message>
+        <source>Открыть снова</source>
+        <comment>reopen</comment>
+        <translation>Les rouvrir</translation>
+    </message>
+    <message>
+        <source>Поверните устройство горизонтально: на такой узкой странице лабораторную работу не разглядеть. Или сделайте окно браузера шире.</source>
+        <comment>turn</comment>
+        <translation>Tournez l’appareil à l’horizontale&#xa0;: sur une page aussi étroite, les travaux pratiques sont illisibles. Ou élargissez la fenêtre du navigateur.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk" sourcelanguage="ru_RU">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>Name</comment>
+        <translation>Дыбыс толқындарының интерференциясы</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике</source>
+        <comment>GenericName</comment>
+        <translation>Физикадан зертханалық жұмыс</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>Comment</comment>
+        <translation>Зертханалық жұмыс: екі дауыс зорайтқыштан шыққан дыбыс толқындарының интерференциясы, толқын ұзындығын өлшеу</translation>
+    </message>
+    <message>
+        <source>физика;звук;волна;интерференция;лабораторная;генератор;physics;sound;interference;</source>
+        <comment>Keywords</comment>
+        <translation>физика;дыбыс;толқын;интерференция;зертханалық;генератор;толқын ұзындығы;</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звука от двух громкоговорителей</source>
+        <comment>Summary</comment>
+        <translation>Физикадан зертханалық жұмыс: екі дауыс зорайтқыштан шыққан дыбыстың интерференциясы</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Язык:</source>
@@ -10,6 +38,11 @@
     <message>
         <source>Страница откроется заново на выбранном языке</source>
         <translation>Бет таңдалған тілде қайта ашылады</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <comment>The name of this language, as its speakers write it</comment>
+        <translation>Қазақша</translation>
     </message>
 </context>
 <context>
@@ -354,6 +387,114 @@
     <message>
         <source>Длина волны по расчёту: %1 см</source>
         <translation>Есептелген толқын ұзындығы: %1 см</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>title</comment>
+        <translation>Дыбыс толқындарының интерференциясы</translation>
+    </message>
+    <message>
+        <source>Интерференция</source>
+        <comment>shortTitle</comment>
+        <translation>Интерференция</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>description</comment>
+        <translation>Физикадан зертханалық жұмыс: екі динамиктің дыбыс толқындарының интерференциясы, толқын ұзындығын өлшеу</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы нужен JavaScript: включите его в браузере.</source>
+        <comment>noScript</comment>
+        <translation>Зертханалық жұмысқа JavaScript керек: оны браузерде қосыңыз.</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <comment>loading</comment>
+        <translation>Зертханалық жұмыс жүктелуде…</translation>
+    </message>
+    <message>
+        <source>Запуск…</source>
+        <comment>starting</comment>
+        <translation>Іске қосылуда…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет запускать WebAssembly, а без него лабораторная работа не работает. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>noWasm</comment>
+        <translation>Бұл браузер WebAssembly іске қоса алмайды, ал онсыз зертханалық жұмыс істемейді. Оны жаңа браузерде ашыңыз: Chrome, Edge, Firefox немесе Safari.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не даёт WebGL (или он выключен), а без него лабораторной работе нечем рисовать. Включите WebGL или откройте работу в другом браузере.</source>
+        <comment>noWebGL</comment>
+        <translation>Бұл браузер WebGL бермейді (немесе ол өшірулі), ал онсыз зертханалық жұмыс ештеңе сала алмайды. WebGL-ді қосыңыз немесе жұмысты басқа браузерде ашыңыз.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: нет связи с сервером. Проверьте подключение к сети и обновите страницу.</source>
+        <comment>noServer</comment>
+        <translation>%1 файлы жүктелмеді: сервермен байланыс жоқ. Желіге қосылуды тексеріп, бетті жаңартыңыз.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: сервер ответил «%2». Попросите учителя заново выложить папку лабораторной работы на сервер целиком, затем обновите страницу.</source>
+        <comment>notServed</comment>
+        <translation>%1 файлы жүктелмеді: сервер «%2» деп жауап берді. Мұғалімнен зертханалық жұмыстың қалтасын серверге қайтадан толық салуды сұраңыз, содан кейін бетті жаңартыңыз.</translation>
+    </message>
+    <message>
+        <source>Файл %1 пришёл повреждённым. Обновите страницу; если это повторится, попросите учителя заново выложить папку лабораторной работы на сервер целиком.</source>
+        <comment>damaged</comment>
+        <translation>%1 файлы зақымданып келді. Бетті жаңартыңыз; бұл қайталанса, мұғалімнен зертханалық жұмыстың қалтасын серверге қайтадан толық салуды сұраңыз.</translation>
+    </message>
+    <message>
+        <source>Файл лабораторной работы повреждён. Скопируйте его заново (например, с сервера или из архива) и откройте ещё раз.</source>
+        <comment>damagedSingle</comment>
+        <translation>Зертханалық жұмыстың файлы зақымданған. Оны қайта көшіріңіз (мысалы, серверден немесе мұрағаттан) де, тағы бір рет ашыңыз.</translation>
+    </message>
+    <message>
+        <source>Этот браузер слишком стар, чтобы открыть лабораторную работу одним файлом. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>oldBrowser</comment>
+        <translation>Бұл браузер зертханалық жұмысты бір файлмен ашу үшін тым ескі. Оны жаңа браузерде ашыңыз: Chrome, Edge, Firefox немесе Safari.</translation>
+    </message>
+    <message>
+        <source>Эта страница открыта как файл, а папка лабораторной работы работает только с веб-сервера. Без сервера откройте лабораторную работу одним файлом: %1, он лежит в этой же папке.</source>
+        <comment>fromFile</comment>
+        <translation>Бұл бет файл ретінде ашылды, ал зертханалық жұмыстың қалтасы тек веб-серверден жұмыс істейді. Серверсіз зертханалық жұмысты бір файлмен ашыңыз: %1, ол осы қалтада жатыр.</translation>
+    </message>
+    <message>
+        <source>Открыть одним файлом</source>
+        <comment>openSingle</comment>
+        <translation>Бір файлмен ашу</translation>
+    </message>
+    <message>
+        <source>Лабораторную работу не удалось загрузить. Обновите страницу.</source>
+        <comment>failed</comment>
+        <translation>Зертханалық жұмысты жүктеу мүмкін болмады. Бетті жаңартыңыз.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки. Обновите страницу, чтобы начать заново.</source>
+        <comment>crashed</comment>
+        <translation>Зертханалық жұмыс қатеге байланысты тоқтап қалды. Қайта бастау үшін бетті жаңартыңыз.</translation>
+    </message>
+    <message>
+        <source>Обновить страницу</source>
+        <comment>reload</comment>
+        <translation>Бетті жаңарту</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа закрыта.</source>
+        <comment>closed</comment>
+        <translation>Зертханалық жұмыс жабылды.</translation>
+    </message>
+    <message>
+        <source>Открыть снова</source>
+        <comment>reopen</comment>
+        <translation>Қайта ашу</translation>
+    </message>
+    <message>
+        <source>Поверните устройство горизонтально: на такой узкой странице лабораторную работу не разглядеть. Или сделайте окно браузера шире.</source>
+        <comment>turn</comment>
+        <translation>Құрылғыны көлденең бұрыңыз: мұндай тар бетте зертханалық жұмысты көру мүмкін емес. Немесе браузер терезесін кеңірек етіңіз.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru_RU">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>Name</comment>
+        <translation>Інтерференція звукових хвиль</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике</source>
+        <comment>GenericName</comment>
+        <translation>Лабораторна робота з фізики</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>Comment</comment>
+        <translation>Лабораторна робота: інтерференція звукових хвиль від двох гучномовців, вимірювання довжини хвилі</translation>
+    </message>
+    <message>
+        <source>физика;звук;волна;интерференция;лабораторная;генератор;physics;sound;interference;</source>
+        <comment>Keywords</comment>
+        <translation>фізика;звук;хвиля;інтерференція;лабораторна;генератор;довжина хвилі;</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звука от двух громкоговорителей</source>
+        <comment>Summary</comment>
+        <translation>Лабораторна робота з фізики: інтерференція звуку від двох гучномовців</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Язык:</source>
@@ -10,6 +38,11 @@
     <message>
         <source>Страница откроется заново на выбранном языке</source>
         <translation>Сторінка відкриється знову вибраною мовою</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <comment>The name of this language, as its speakers write it</comment>
+        <translation>Українська</translation>
     </message>
 </context>
 <context>
@@ -354,6 +387,114 @@
     <message>
         <source>Длина волны по расчёту: %1 см</source>
         <translation>Довжина хвилі за розрахунком: %1 см</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Интерференция звуковых волн</source>
+        <comment>title</comment>
+        <translation>Інтерференція звукових хвиль</translation>
+    </message>
+    <message>
+        <source>Интерференция</source>
+        <comment>shortTitle</comment>
+        <translation>Інтерференція</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике: интерференция звуковых волн от двух громкоговорителей, измерение длины волны</source>
+        <comment>description</comment>
+        <translation>Лабораторна робота з фізики: інтерференція звукових хвиль від двох гучномовців, вимірювання довжини хвилі</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы нужен JavaScript: включите его в браузере.</source>
+        <comment>noScript</comment>
+        <translation>Для лабораторної роботи потрібен JavaScript: увімкніть його в браузері.</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <comment>loading</comment>
+        <translation>Завантаження лабораторної роботи…</translation>
+    </message>
+    <message>
+        <source>Запуск…</source>
+        <comment>starting</comment>
+        <translation>Запуск…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не умеет запускать WebAssembly, а без него лабораторная работа не работает. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>noWasm</comment>
+        <translation>Цей браузер не вміє запускати WebAssembly, а без нього лабораторна робота не працює. Відкрийте її в новому браузері: Chrome, Edge, Firefox або Safari.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не даёт WebGL (или он выключен), а без него лабораторной работе нечем рисовать. Включите WebGL или откройте работу в другом браузере.</source>
+        <comment>noWebGL</comment>
+        <translation>Цей браузер не дає WebGL (або його вимкнено), а без нього лабораторній роботі нічим малювати. Увімкніть WebGL або відкрийте роботу в іншому браузері.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: нет связи с сервером. Проверьте подключение к сети и обновите страницу.</source>
+        <comment>noServer</comment>
+        <translation>Файл %1 не завантажився: немає зв’язку із сервером. Перевірте підключення до мережі й оновіть сторінку.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загрузился: сервер ответил «%2». Попросите учителя заново выложить папку лабораторной работы на сервер целиком, затем обновите страницу.</source>
+        <comment>notServed</comment>
+        <translation>Файл %1 не завантажився: сервер відповів «%2». Попросіть учителя знову викласти папку лабораторної роботи на сервер повністю, потім оновіть сторінку.</translation>
+    </message>
+    <message>
+        <source>Файл %1 пришёл повреждённым. Обновите страницу; если это повторится, попросите учителя заново выложить папку лабораторной работы на сервер целиком.</source>
+        <comment>damaged</comment>
+        <translation>Файл %1 надійшов пошкодженим. Оновіть сторінку; якщо це повториться, попросіть учителя знову викласти папку лабораторної роботи на сервер повністю.</translation>
+    </message>
+    <message>
+        <source>Файл лабораторной работы повреждён. Скопируйте его заново (например, с сервера или из архива) и откройте ещё раз.</source>
+        <comment>damagedSingle</comment>
+        <translation>Файл лабораторної роботи пошкоджено. Скопіюйте його знову (наприклад, із сервера чи з архіву) і відкрийте ще раз.</translation>
+    </message>
+    <message>
+        <source>Этот браузер слишком стар, чтобы открыть лабораторную работу одним файлом. Откройте её в новом браузере: Chrome, Edge, Firefox или Safari.</source>
+        <comment>oldBrowser</comment>
+        <translation>Цей браузер надто старий, щоб відкрити лабораторну роботу одним файлом. Відкрийте її в новому браузері: Chrome, Edge, Firefox або Safari.</translation>
+    </message>
+    <message>
+        <source>Эта страница открыта как файл, а папка лабораторной работы работает только с веб-сервера. Без сервера откройте лабораторную работу одним файлом: %1, он лежит в этой же папке.</source>
+        <comment>fromFile</comment>
+        <translation>Цю сторінку відкрито як файл, а папка лабораторної роботи працює лише з вебсервера. Без сервера відкрийте лабораторну роботу одним файлом: %1, він лежить у цій самій папці.</translation>
+    </message>
+    <message>
+        <source>Открыть одним файлом</source>
+        <comment>openSingle</comment>
+        <translation>Відкрити одним файлом</translation>
+    </message>
+    <message>
+        <source>Лабораторную работу не удалось загрузить. Обновите страницу.</source>
+        <comment>failed</comment>
+        <translation>Лабораторну роботу не вдалося завантажити. Оновіть сторінку.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки. Обновите страницу, чтобы начать заново.</source>
+        <comment>crashed</comment>
+        <translation>Лабораторна робота зупинилася через помилку. Оновіть сторінку, щоб почати знову.</translation>
+    </message>
+    <message>
+        <source>Обновить страницу</source>
+        <comment>reload</comment>
+        <translation>Оновити сторінку</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа закрыта.</source>
+        <comment>closed</comment>
+        <translation>Лабораторну роботу закрито.</translation>
+    </message>
+    <message>
+        <source>Открыть снова</source>
+        <comment>reopen</comment>
+        <translation>Відкрити знову</translation>
+    </message>
+    <message>
+        <source>Поверните устройство горизонтально: на такой узкой странице лабораторную работу не разглядеть. Или сделайте окно браузера шире.</source>
+        <comment>turn</comment>
+        <translation>Поверніть пристрій горизонтально: на такій вузькій сторінці лабораторну роботу не розгледіти. Або зробіть вікно браузера ширшим.</translation>
     </message>
 </context>
 </TS>

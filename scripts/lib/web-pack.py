@@ -31,6 +31,8 @@ import zlib
 
 import brotli
 
+import outside_texts
+
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.realpath(__file__))))
 PAGE = os.path.join(TOP, "packaging", "web")
 RESOURCES = os.path.join(TOP, "resources")
@@ -114,7 +116,8 @@ def main():
     name = os.path.basename(options.program)
     script = read(options.program + ".js")
     code = read(options.program + ".wasm")
-    page = read(os.path.join(options.page, "index.html")).decode()
+    # Russian's texts stand in the page's table; each translation's come from its .ts.
+    page = outside_texts.translated_page(read(os.path.join(options.page, "index.html")).decode())
     worker = read(os.path.join(options.page, "service-worker.js")).decode()
     texts = page_texts(page)
     made_manifests = manifests(read(os.path.join(options.page, "manifest.webmanifest")).decode(),

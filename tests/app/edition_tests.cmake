@@ -35,8 +35,8 @@ foreach(language ${SI_LANGUAGES})
 endforeach()
 
 # Every text of the sources is in every translation and finished: lupdate runs over the sources
-# into a copy of each .ts, so a text added without running scripts/update-translations fails
-# here too.
+# (and the texts of the menu entry, the AppStream file and the web page) into a copy of each .ts,
+# so a text added without running scripts/update-translations fails here too.
 set(ts_files "")
 foreach(language ${SI_LANGUAGES})
     list(APPEND ts_files ${PROJECT_SOURCE_DIR}/translations/sound-interference_${language}.ts)
@@ -45,10 +45,16 @@ add_test(NAME app.translations_finished
     COMMAND ${CMAKE_COMMAND}
         -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
         "-DTS=${ts_files}"
-        -DSOURCES=${PROJECT_SOURCE_DIR}/app
+        "-DSOURCES=${PROJECT_SOURCE_DIR}/app;${SI_OUTSIDE_TEXTS}"
         -DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations_finished
         -P ${CMAKE_CURRENT_SOURCE_DIR}/translations_finished.cmake)
 set_tests_properties(app.translations_finished PROPERTIES LABELS translations)
+
+# A new language is its .ts and its line in languages.txt: in a copy with one more, its names
+# reach the menu entry and the AppStream file, its texts the web page, its name the menu.
+add_test(NAME app.translations.new_language
+    COMMAND ${SI_DEBIAN_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/test_new_language.py)
+set_tests_properties(app.translations.new_language PROPERTIES LABELS translations)
 
 # The pseudo-language, in the tests alone: every text 40 % longer than the Russian, with
 # accented letters (pseudo_language.py), measured in every place. A text that it would push out

@@ -724,9 +724,11 @@ def errors(options):
 
 
 def page_texts():
-    """The page's own texts, language by language, as its table holds them."""
+    """The page's own texts, language by language, as the packer fills its table."""
+    sys.path.insert(0, os.path.join(TOP, "scripts", "lib"))
+    import outside_texts
     with open(os.path.join(TOP, "packaging", "web", "index.html"), encoding="utf-8") as f:
-        page = f.read()
+        page = outside_texts.translated_page(f.read())
     return json.loads(re.search(r'<script type="application/json" id="texts">(.*?)</script>',
                                 page, re.S).group(1))
 
