@@ -157,9 +157,9 @@ def main():
         '<p lang="%s">%s</p>' % (c, html.escape(say["noScript"])) for c, say in texts.items()))
     folder = options.folder
     os.makedirs(folder, exist_ok=True)
+    # The manifest is linked by the page's script, in the page's language.
     links = ('<link rel="icon" href="icon.png">\n'
-             '<link rel="apple-touch-icon" href="icon192.png">\n'
-             '<link rel="manifest" href="manifest.webmanifest">')
+             '<link rel="apple-touch-icon" href="icon192.png">')
     integrity = "sha384-" + base64.b64encode(hashlib.sha384(script).digest()).decode()
     accessible_file = "%s?v=%s" % (ACCESSIBLE, version)
     accessible_tag = '<script src="%s" integrity="sha384-%s"></script>' % (
