@@ -851,7 +851,10 @@ def the_stop(tone, probe):
         # context's clock may run ahead of what it rendered: a busy machine made Chromium's skip
         # 1536 frames that the sink never missed.) Where the recorder missed the first frames,
         # the tone's start is found by its sound, and a 400 Hz tone repeats every 441 frames.
-        slack = 441 if tone["lost"] else 0
+        # The stream's end is set on a gain node by the context's clock, which Firefox and WebKit
+        # apply a few render quanta off the block's end (384 and 640 frames seen): the end's
+        # own precision is the stop's check below, so here a whole block is what counts.
+        slack = (441 if tone["lost"] else 0) + 2047
         check(abs(len(played) * 2048 - heard) <= slack,
               "the processor played %d blocks, the sink %g" % (len(played), heard / 2048))
     else:
